@@ -1,0 +1,44 @@
+# The front door. CMake does the building; see README.md.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find toolkit records flightlog reports tools tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+BUILD_PACKAGES = g++ cmake libncurses-dev
+TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format
+
+MAKEFLAGS += --no-print-directory
+.PHONY: all run test sanitize tidy format clean
+
+all:
+	@cmake -S . -B build --log-level=WARNING
+	@cmake --build build -j $(JOBS) --target programs
+
+run:
+	@scripts/install-packages $(BUILD_PACKAGES)
+	@$(MAKE) all
+	@mkdir -p data
+	@cd data && ../build/bin/TRIPKEEP
+
+test:
+	@scripts/install-packages $(TEST_PACKAGES)
+	@clang-format --dry-run --Werror $(SOURCES)
+	@cmake -S . -B build --log-level=WARNING
+	@cmake --build build -j $(JOBS)
+	@ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
+
+sanitize:
+	@scripts/install-packages $(TEST_PACKAGES)
+	@cmake -S . -B build/sanitize --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug -DKOVA_SANITIZE=ON
+	@cmake --build build/sanitize -j $(JOBS)
+	@ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --no-tests=error
+
+tidy:
+	@scripts/install-packages $(BUILD_PACKAGES) clang-tidy
+	@cmake -S . -B build --log-level=WARNING
+	@printf '%s\n' $(filter-out tests/%,$(filter %.cpp,$(SOURCES))) \
+	    | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option
+
+format:
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build

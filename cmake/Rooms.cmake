@@ -1,0 +1,30 @@
+set(KOVA_BIN ${PROJECT_BINARY_DIR}/bin)
+
+# Everything that is installed: the programs and the files supplied with them.
+add_custom_target(programs)
+
+# kova_room(<name> <directory> USES <libraries>... [PROGRAM <name>])
+# A library of every source below the directory. Its main.cpp becomes the program.
+function(kova_room name directory)
+    cmake_parse_arguments(ROOM "" "PROGRAM" "USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp ${directory}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ROOM_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX OUTPUT_NAME kova_${name})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ROOM_USES})
+
+    file(GLOB main CONFIGURE_DEPENDS ${directory}/main.cpp)
+    if(main)
+        add_executable(${ROOM_PROGRAM} ${main})
+        set_target_properties(${ROOM_PROGRAM} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOVA_BIN})
+        target_link_libraries(${ROOM_PROGRAM} PRIVATE ${name})
+        add_dependencies(programs ${ROOM_PROGRAM})
+        install(TARGETS ${ROOM_PROGRAM} DESTINATION bin)
+    endif()
+endfunction()

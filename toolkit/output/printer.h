@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/files/files.h"
+#include "toolkit/platform/printer_ports.h"
+
+namespace kova {
+
+/// An open printer. When the printer refuses a line the user is asked to see to it, and may give the job up.
+class PrintJob {
+public:
+    PrintJob(Console& console, std::unique_ptr<PrinterPort> port, int width);
+
+    /// Prints one line. False once the user has given the job up.
+    bool linePrt(std::string_view text);
+    /// Sends bytes as they are, with no line end.
+    bool dosWrite(std::string_view bytes);
+    /// Ends the job. False when it did not all reach the printer, which the user has been told.
+    bool prtClose();
+};
+
+/// The station's printer.
+class Printer {
+public:
+    Printer(Console& console, Files& files, PrinterPorts& ports, Settings& settings);
+
+    /// Loads the control strings of the current printer into the settings.
+    void prtCodes();
+    /// Asks whether the printer is ready, and offers the other printers.
+    bool chkPrt(int row, Ink ink);
+    /// Opens the current printer for lines of up to `width` characters.
+    PrintJob prtOpen(int width);
+    /// Prints a work file of text. False when it was stopped with Esc or given up.
+    bool prtFile(std::string_view workFile);
+};
+
+}  // namespace kova

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "toolkit/files/files.h"
+#include "toolkit/values/numbers.h"
+#include "toolkit/values/print_pattern.h"
+
+namespace kova {
+
+/// The text of a report or a sheet, written into a work file one piece of a line after another:
+///
+///     out.text("TOTALS").at(35).pattern("####.#", {hours}).endLine();
+class ReportText {
+public:
+    ReportText(Files& files, std::string_view workFile);
+
+    ReportText& text(std::string_view piece);
+    /// Blanks up to a column, counted from 1; on a new line if this one is past it already.
+    ReportText& at(int column);
+    /// Values laid out by a print pattern.
+    ReportText& pattern(std::string_view pattern, std::initializer_list<PatternValue> values);
+    /// A number in plain form: its sign position, its digits and a blank.
+    template <class Number>
+    ReportText& number(Number value) {
+        return text(numberText(value)).text(" ");
+    }
+    ReportText& endLine();
+    /// The text and the end of the line.
+    ReportText& line(std::string_view piece = {}) { return text(piece).endLine(); }
+
+    /// Completes the file.
+    void close();
+
+private:
+    TextWriter file_;
+    int column_ = 1;
+};
+
+}  // namespace kova

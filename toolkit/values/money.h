@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+struct MoneyFormat {
+    std::string currSymbol = "$";
+    char decChar = '.';
+    int dolDecimals = 2;  ///< 0 to 5; negative: that many, but shown only where they are forced
+};
+
+/// An amount and the text that shows it.
+struct Money {
+    double value = 0;
+    std::string text;
+};
+
+enum class Decimals { AsConfigured, Forced };
+
+/// Reads a typed amount, in which 1234 means 12.34. The text keeps the typed text's length.
+Money dolIn(std::string_view typed, const MoneyFormat& format);
+
+/// Rounds an amount and right-justifies it. Less than 0.01, or too much for the width, is blank and 0.
+Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals = Decimals::AsConfigured);
+
+/// As dolDec, with the currency symbol in front.
+Money dol2Str(double amount, int width, const MoneyFormat& format);
+
+/// The amount of a money text, whichever decimal character it was written with.
+double amountOf(std::string_view text, const MoneyFormat& format);
+
+}  // namespace kova
