@@ -28,6 +28,8 @@ public:
     virtual Entry tblHook1(int /*field*/, std::string& /*entry*/, std::string& /*record*/) {
         return Entry::Take;
     }
+    /// The record that a typed code stands for, both in a code field and when a new key is tested.
+    virtual std::optional<int> codeLookup(Table& table, std::string_view code) { return table.idxFind(code); }
     /// Before a delete; false refuses it.
     virtual bool tblHook2(const TableRow& /*row*/) { return true; }
     /// Within the transaction, after a record has been added, or revised from `old`.
@@ -55,6 +57,8 @@ public:
     /// The whole look-up: the list under its help line, with F3, F4 and F5 running the record editor, until
     /// a record is selected or the user leaves. The screen is left as it was found.
     TableChoice table(int start = 1);
+    /// As table, but what it drew stays on the screen.
+    TableChoice browse(int start = 1);
     /// The record editor on line 24. Returns the record on which the list goes on.
     int tblEdit(TableAction action, const TableRow& row);
     /// The record editor's last step, for a screen that has asked for the fields itself: stores a new record,
@@ -66,9 +70,14 @@ public:
     TableView view;
 
 private:
+    TableHooks& hooks() { return hooks_ != nullptr ? *hooks_ : noHooks_; }
+    std::optional<int> confirmDelete(const TableRow& row);
+    std::optional<int> commit(const std::function<TableChange()>& change);
+
     Console& console_;
     Table& table_;
     TableHooks* hooks_;
+    TableHooks noHooks_;
 };
 
 /// The keys of a table as the codes of a field. F2 opens the table.
@@ -81,11 +90,19 @@ public:
     std::string name() const override { return view.name; }
     std::string codeShow(const Field& field) override;
 
+    /// The record last found or picked; not in use when the last code was not found. Among records with one
+    /// key, a look-up keeps to the one that was picked.
+    const TableRow& found() const { return found_; }
+
     TableView view;
+    int start = 1;  ///< the record on which F2 opens the list
 
 private:
+    TableRow rowFor(std::string_view code);
+
     Table& table_;
     TableHooks* hooks_;
+    TableRow found_;
 };
 
 }  // namespace kova

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/files/files.h"
+#include "toolkit/tables/key_index.h"
 
 namespace kova {
 
@@ -42,9 +43,12 @@ struct TableDef {
     int recLen = 0;
     std::vector<TableField> fields;
     int keyFld = 1;
+    /// When set, the key is all the fields from this one to keyFld together, as for a pair of cities.
+    int firstKeyFld = 0;
     int sortFld = 1;  ///< 0: the records stay where they are
     Sharing sharing = Sharing::Always;
     bool indexed = false;   ///< has a key index (.IDX) and a change log (.CHG) beside it
+    bool marked = false;    ///< added and revised records end in byte 255, as an indexed table's always do
     bool supplied = false;  ///< read only, and may lie beside the programs
     TableView view;
 };
@@ -76,9 +80,13 @@ struct TableChange {
     bool done() const { return outcome == Outcome::Done; }
 };
 
+/// Puts a text into a field of a record, left-justified.
+void setField(std::string& record, TextField place, std::string_view text);
+
 /// An open table. Each change is one transaction with its index and change log, or part of the caller's.
 class Table {
 public:
+    /// Opens the data file, and rebuilds the index file if that does not match it.
     Table(Console& console, Files& files, TableDef definition);
 
     const TableDef& def() const { return def_; }
@@ -94,9 +102,11 @@ public:
     }
     /// A field of one of this table's records.
     std::string_view field(std::string_view record, int number) const;
+    /// What tells one of this table's records from the others.
+    std::string_view key(std::string_view record) const;
 
     /// The number of the record with this key, blank-padded as needed. Its cost does not grow with the table.
-    std::optional<int> idxFind(std::string_view key);
+    std::optional<int> idxFind(std::string_view key) { return index_.find(key); }
     template <class Layout>
     std::optional<Layout> find(std::string_view key) {
         const std::optional<int> number = idxFind(key);
@@ -116,9 +126,17 @@ public:
     void rewrite(int number, std::string_view record);
 
 private:
+    std::optional<int> locate(const TableRow& chosen);
+    int placeFor(std::string_view record) const;
+    int makeRoom(const TableRow& old, std::string_view record);
+    void shift(int from, int delta);
+    void store(int number, std::string record);
+
+    const Settings& settings_;
     Files& files_;
     TableDef def_;
     RecordFile file_;
+    KeyIndex index_;
 };
 
 }  // namespace kova
