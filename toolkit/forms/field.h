@@ -44,6 +44,14 @@ inline constexpr FieldType mixedCaseText{FieldKind::Text, 1};
 inline constexpr FieldType unsignedInteger{FieldKind::Number, 1};
 inline constexpr FieldType signedInteger{FieldKind::Number, 2};
 
+/// A date field of this length is read by FormHooks::date10Str.
+inline constexpr int longDateLength = 10;
+
+/// The YYMMDD at the end of such a date's value.
+constexpr int shortDate(int value) {
+    return value % 1'000'000;
+}
+
 /// One row of a screen's field table.
 struct FieldDef {
     int row = 0;
@@ -67,6 +75,8 @@ struct Field {
     double value2 = 0;            ///< the full value of a ten-character date
     CodeSource* codes = nullptr;  ///< where a Code field's codes live
 
+    /// A field without a place, a length or a text is never drawn or entered.
+    bool inUse() const;
     bool isBlank() const;
     /// Blank, with the value 0.
     void clear();

@@ -66,8 +66,8 @@ public:
     /// When the form is left by a storing key: copies the fields into the records behind them.
     virtual void scrToRec(Form& /*form*/) {}
 
-    /// Does the whole input of a Program field and returns the key that ended it.
-    virtual Key inpHook(Form& /*form*/, int /*field*/, Key /*lastKey*/) { return Key::Enter; }
+    /// Does the whole input of a Program field and returns the key that ended it; by default, the next key.
+    virtual Key inpHook(Form& form, int field, Key lastKey);
     /// After a code has been picked with F2.
     virtual void inpHook2(Form& /*form*/, int /*field*/) {}
     /// Before a field is edited.
@@ -124,6 +124,9 @@ public:
     /// Checks every field as if it had just been typed.
     void fldChkAll(Checking checking);
 
+    /// Reads a text as a date for a field; nothing when the field is a long one that no hook reads.
+    std::optional<ParsedDate> readDate(const Field& field, std::string_view typed);
+
     /// Draws every field in use as an input.
     void fldShowAll();
     /// Draws every field in use as a caption.
@@ -134,8 +137,11 @@ public:
     void showBracketed(int number);
     /// Draws a field as a value that is not typed, over its brackets, so that the cursor passes it by.
     void showCaption(int number);
+    /// Draws a field's message or help topic.
+    void showPrompt(int number);
 
     Console& console() { return console_; }
+    FormHooks& hooks() { return hooks_ != nullptr ? *hooks_ : noHooks_; }
 
     ScreenId screenId;
     std::string keyLine;  ///< line 25
@@ -145,6 +151,8 @@ private:
     Console& console_;
     ScreenLibrary& screens_;
     FormHooks* hooks_;
+    FormHooks noHooks_;
+    bool helpTopics_;
     std::vector<Field> fields_;
 };
 

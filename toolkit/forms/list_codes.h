@@ -21,6 +21,10 @@ public:
     std::optional<std::string> helpPick(Form& form, const Field& field) override;
 
 private:
+    /// Items count from 1.
+    std::string codeAt(int item, const Field& field) const;
+    std::optional<int> itemOf(const Field& field) const;
+
     std::vector<std::string> items_;
     Placement placement_;
 };

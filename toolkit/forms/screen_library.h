@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,19 @@ public:
     void help(std::string_view topic);
 
 private:
+    void readIndex();
+    /// Each is false when it has no such topic.
+    bool drawFromLibrary(std::string_view key);
+    bool drawFromFile(std::string_view key);
+    /// Warns of a missing screen, the first time only.
+    void helpMissing(std::string_view name);
+
     Console& console_;
     Files& files_;
+    Search search_ = Search::LibraryFirst;
+    std::string library_;                ///< the whole file
+    std::map<std::string, int> starts_;  ///< where in it each topic's screen starts, by its padded name
+    bool warned_ = false;
 };
 
 /// Draws one compressed screen. Whatever the stream holds, it stays inside the stream and the screen.
