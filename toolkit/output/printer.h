@@ -13,12 +13,21 @@ class PrintJob {
 public:
     PrintJob(Console& console, std::unique_ptr<PrinterPort> port, int width);
 
-    /// Prints one line. False once the user has given the job up.
+    /// Prints one line; a printer device folds it at the job's width. False once the user has given the job
+    /// up.
     bool linePrt(std::string_view text);
     /// Sends bytes as they are, with no line end.
     bool dosWrite(std::string_view bytes);
     /// Ends the job. False when it did not all reach the printer, which the user has been told.
     bool prtClose();
+
+private:
+    /// Sends the bytes, again after each refusal, until the printer takes them or the user gives up.
+    bool prtString(std::string_view bytes);
+
+    Console& console_;
+    std::unique_ptr<PrinterPort> port_;  ///< null once the job has ended or was given up
+    int width_;
 };
 
 /// The station's printer.
@@ -34,6 +43,22 @@ public:
     PrintJob prtOpen(int width);
     /// Prints a work file of text. False when it was stopped with Esc or given up.
     bool prtFile(std::string_view workFile);
+
+private:
+    Console& console_;
+    Files& files_;
+    PrinterPorts& ports_;
+    Settings& settings_;
 };
+
+inline constexpr int normalPrintWidth = 80;
+inline constexpr int compressedPrintWidth = 132;
+inline constexpr int widePrintWidth = 196;
+
+/// The print width to choose for a text of the given width.
+constexpr int printWidthFor(int textWidth) {
+    if (textWidth > compressedPrintWidth) return widePrintWidth;
+    return textWidth > normalPrintWidth ? compressedPrintWidth : normalPrintWidth;
+}
 
 }  // namespace kova

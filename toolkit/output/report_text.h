@@ -17,6 +17,8 @@ public:
     ReportText(Files& files, std::string_view workFile);
 
     ReportText& text(std::string_view piece);
+    /// A printer control string, which takes up no column.
+    ReportText& control(std::string_view code);
     /// Blanks up to a column, counted from 1; on a new line if this one is past it already.
     ReportText& at(int column);
     /// Values laid out by a print pattern.
@@ -30,7 +32,7 @@ public:
     /// The text and the end of the line.
     ReportText& line(std::string_view piece = {}) { return text(piece).endLine(); }
 
-    /// Completes the file.
+    /// Completes the file. A last line that was not ended stays so.
     void close();
 
 private:

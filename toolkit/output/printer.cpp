@@ -1,0 +1,126 @@
+#include "toolkit/output/printer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/output/control_strings.h"
+#include "toolkit/screen/box.h"
+
+namespace kova {
+namespace {
+
+constexpr std::string_view portDigits = "1234";
+constexpr std::size_t portDigitIndex = 3;  ///< in "LPT1"
+constexpr std::string_view deviceLineEnd = "\r\n";
+constexpr std::string_view portLineEnd{"\r\n\0", 3};
+
+char portDigit(const Settings& settings) {
+    return settings.prtDevice.size() > portDigitIndex ? settings.prtDevice[portDigitIndex] : '1';
+}
+
+bool hasPrinter(const Settings& settings, char digit) {
+    const std::string type = mid(settings.portTypes, digit - '0', 1);
+    return type == "D" || type == "1";
+}
+
+/// Only printing through the port tells one failure from another.
+std::string_view printerMessage(PrinterStatus status, bool netPrintOn) {
+    const auto has = [&](std::uint8_t bit) { return (status.bits & bit) != 0; };
+    if (netPrintOn) {
+        if (has(PrinterStatus::outOfPaper)) return "Printer is Out of Paper!";
+        if (!has(PrinterStatus::selected) || has(PrinterStatus::timeOut)) return "Printer is NOT Selected!";
+        if (!has(PrinterStatus::notBusy)) return "Printer is Busy!!";
+    }
+    return "Check Printer!";
+}
+
+/// Shows the printer error window. True to try again, false after Esc.
+bool prtErrBox(Console& console, PrinterStatus status) {
+    console.beep();
+    const Window window = openBox(console, {.area = {10, 23, 13, 57}});
+    console.printAt(11, 27, Clr::Frame, printerMessage(status, console.settings().netPrintOn));
+    console.printAt(12, 27, Clr::Frame, "Press any key when ready.");
+    return console.getKey() != Key::Esc;
+}
+
+}  // namespace
+
+PrintJob::PrintJob(Console& console, std::unique_ptr<PrinterPort> port, int width)
+    : console_(console), port_(std::move(port)), width_(std::max(width, 1)) {}
+
+bool PrintJob::linePrt(std::string_view text) {
+    const Settings& settings = console_.settings();
+    if (settings.netPrintOn) return prtString(join(text, portLineEnd));
+    do {
+        const std::size_t length = fittingLength(text, width_, settings.prtCode);
+        if (!prtString(join(text.substr(0, length), deviceLineEnd))) return false;
+        text.remove_prefix(length);
+    } while (!text.empty());
+    return true;
+}
+
+bool PrintJob::dosWrite(std::string_view bytes) {
+    return prtString(bytes);
+}
+
+bool PrintJob::prtClose() {
+    if (!port_) return false;
+    const PrinterStatus status = std::exchange(port_, nullptr)->finish();
+    if (status.failed()) prtErrBox(console_, status);
+    return !status.failed();
+}
+
+bool PrintJob::prtString(std::string_view bytes) {
+    while (port_) {
+        const PrinterStatus status = port_->send(bytes);
+        if (!status.failed()) return true;
+        if (!prtErrBox(console_, status)) port_.reset();
+    }
+    return false;
+}
+
+Printer::Printer(Console& console, Files& files, PrinterPorts& ports, Settings& settings)
+    : console_(console), files_(files), ports_(ports), settings_(settings) {}
+
+void Printer::prtCodes() {
+    std::string name = "PRTCODES.";
+    if (portDigit(settings_) != '1') name += portDigit(settings_);
+    settings_.prtCode = printerCodesOf(files_.loadSupplied(name).value_or(""));
+}
+
+bool Printer::chkPrt(int row, Ink ink) {
+    std::string prompt = "PRINTER READY ? (Enter Y=Yes, N=No";
+    std::string allowed = "YN";
+    for (const char digit : portDigits) {
+        if (!hasPrinter(settings_, digit) || digit == portDigit(settings_)) continue;
+        prompt += join(", ", digit, "=LPT", digit);
+        allowed += digit;
+    }
+    prompt += ") : ";
+    console_.printLine(row, ink, prompt);
+
+    const char answer = console_.inChar(row, lengthOf(prompt), allowed);
+    if (contains(portDigits, answer)) {
+        settings_.prtDevice = join("LPT", answer, settings_.prtDevice.ends_with(':') ? ":" : "");
+        prtCodes();
+    }
+    return answer != 'N';
+}
+
+PrintJob Printer::prtOpen(int width) {
+    return {console_, ports_.open(portDigit(settings_) - '0'), width};
+}
+
+bool Printer::prtFile(std::string_view workFile) {
+    TextReader text(files_.openWork(workFile));
+    PrintJob job = prtOpen(compressedPrintWidth);
+    while (const std::optional<std::string_view> line = text.nextLine()) {
+        if (console_.escapeTyped() || !job.linePrt(trimRight(*line))) {
+            job.prtClose();
+            return false;
+        }
+    }
+    return job.prtClose();
+}
+
+}  // namespace kova

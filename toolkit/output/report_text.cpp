@@ -1,0 +1,43 @@
+#include "toolkit/output/report_text.h"
+
+#include <algorithm>
+
+#include "toolkit/values/text.h"
+
+namespace kova {
+
+ReportText::ReportText(Files& files, std::string_view workFile) : file_(files.createWork(workFile)) {}
+
+ReportText& ReportText::text(std::string_view piece) {
+    file_.write(piece);
+    column_ += lengthOf(piece);
+    return *this;
+}
+
+ReportText& ReportText::control(std::string_view code) {
+    file_.write(code);
+    return *this;
+}
+
+ReportText& ReportText::at(int column) {
+    constexpr std::string_view gap = "                                        ";
+    if (column_ > std::max(column, 1)) endLine();
+    while (column_ < column) text(gap.substr(0, column - column_));
+    return *this;
+}
+
+ReportText& ReportText::pattern(std::string_view pattern, std::initializer_list<PatternValue> values) {
+    return text(printUsing(pattern, values));
+}
+
+ReportText& ReportText::endLine() {
+    file_.writeLine();
+    column_ = 1;
+    return *this;
+}
+
+void ReportText::close() {
+    file_.close();
+}
+
+}  // namespace kova
