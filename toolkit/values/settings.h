@@ -29,6 +29,8 @@ struct PrinterCodes {
     std::string boldOff = "\033F";
     std::string underlineOn = "\033-1";
     std::string underlineOff = "\033-0";
+
+    bool operator==(const PrinterCodes&) const = default;
 };
 
 /// How this station is set up. Start-up fills it from the company file, the switch files and the command
