@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ public:
     /// Takes a key that is waiting, if there is one.
     std::optional<Key> kbHit();
     /// For loops over records: has the user typed Esc? Other keys stay for whoever reads next. Nearly free.
-    bool escapeTyped();
+    bool escapeTyped() { return --callsUntilLook_ < 0 && lookForEscape(); }
     /// Waits at a place for one of the allowed characters, in either case; echoes and returns it in upper
     /// case.
     char inChar(int row, int col, std::string_view allowed);
@@ -90,12 +91,31 @@ public:
     bool bracketsOff = false;
 
 private:
+    Key waitWithHooks();
+    std::optional<Key> waitWithClock(std::optional<std::chrono::milliseconds> limit);
+    bool actOnHotKey(Key key);
+    bool callingMode() const { return hooks_ != nullptr && hooks_->callingMode(); }
+    void refreshToday();
+    bool lookForEscape();
+    void lookAtNextCall();
+    void show();
+    void showIfDue();
+
     Terminal& terminal_;
     const Clock& clock_;
     Settings& settings_;
     KeyHooks* hooks_ = nullptr;
     bool clockShown_ = false;
     std::uint64_t waitCount_ = 0;
+    Date day_;                    ///< the day on the clock when it was last read
+    std::deque<Key> typedAhead_;  ///< taken from the terminal, and not yet asked for
+
+    std::chrono::milliseconds lastShown_{};
+    bool plsWaitShown_ = false;  ///< since the last wait
+
+    std::optional<std::chrono::milliseconds> lastLook_;  ///< when escapeTyped last asked the terminal
+    int callsPerLook_ = 0;  ///< calls of escapeTyped that pass without even reading the clock
+    int callsUntilLook_ = 0;
 };
 
 }  // namespace kova

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/screen/console.h"
 
@@ -14,7 +15,11 @@ namespace kova {
 /// Starts on item `start` and returns the number chosen.
 int menu(Console& console, int top, std::span<const std::string_view> items, int start = 1);
 
-/// Which pick list keys do something.
+/// Acts on F3, F4 or F5 in a pick list, given the highlighted item. When it returns items, the list stays
+/// open and shows those.
+using WindHook = std::function<std::optional<std::vector<std::string>>(Key key, int index)>;
+
+/// Where a pick list stands, and which keys do something in it.
 ///
 /// In `options`, a digit refuses that function key ("0" is F10), "<" and ">" refuse Left and Right, "TL" and
 /// "TR" Shift-Tab and Tab, "D" asks for a double frame and "X" switches `windHook` off.
@@ -27,6 +32,7 @@ struct PickList {
     std::string help;  ///< line 25; when empty, the standard line and the standard options
     std::string options;
     int start = 1;  ///< the item highlighted first
+    WindHook windHook;
 };
 
 /// How a pick list was left.
@@ -40,6 +46,11 @@ struct Pick {
 
 /// A framed, scrolling pick list. The screen is left as it was found.
 Pick memWind(Console& console, const PickList& list, std::span<const std::string> items);
+
+enum class ListOrder { Ascending, Descending };
+
+/// Sorts the items of a pick list by their character codes.
+void memWSort(std::span<std::string> items, ListOrder order = ListOrder::Ascending);
 
 /// A small boxed pick list that passes over blank items and stays on the screen. Returns the item chosen,
 /// from 1, or nothing after Esc.

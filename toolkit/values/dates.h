@@ -67,6 +67,8 @@ int dat2Jul(const Date& date);
 Date jul2Dat(int dayNumber);
 /// The weekday of a day number, 0 for Sunday to 6 for Saturday.
 int dow(int dayNumber);
+/// "Sunday" to "Saturday" for a weekday as dow gives it; empty for any other number.
+std::string_view weekdayName(int weekday);
 /// "JANUARY" to "DECEMBER"; empty for any other month.
 std::string_view monStr(int month);
 

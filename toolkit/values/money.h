@@ -22,10 +22,12 @@ enum class Decimals { AsConfigured, Forced };
 /// Reads a typed amount, in which 1234 means 12.34. The text keeps the typed text's length.
 Money dolIn(std::string_view typed, const MoneyFormat& format);
 
-/// Rounds an amount and right-justifies it. Less than 0.01, or too much for the width, is blank and 0.
+/// Rounds an amount, a half going to the even neighbour, and right-justifies it. Without decimals the
+/// fraction is dropped. Less than 0.01, or far too much for the width, is blank and 0; an amount that is a
+/// digit or two too wide gives a longer text.
 Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals = Decimals::AsConfigured);
 
-/// As dolDec, with the currency symbol in front.
+/// As dolDec, with the currency symbol in front where there is room for it.
 Money dol2Str(double amount, int width, const MoneyFormat& format);
 
 /// The amount of a money text, whichever decimal character it was written with.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace kova {
@@ -25,6 +26,7 @@ struct PatternValue {
 ///     _  the next character as it is
 ///
 /// The pattern starts again while values remain, and stops before the first field left without one.
+/// Numbers are rounded to their field, a half away from zero.
 /// A number too wide for its field is printed whole, so that no figure is ever lost.
 std::string printUsing(std::string_view pattern, std::initializer_list<PatternValue> values);
 

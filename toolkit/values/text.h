@@ -17,6 +17,10 @@ constexpr bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+constexpr bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
 constexpr bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -49,6 +53,9 @@ std::string blanks(int count);
 std::string leftJustify(std::string_view text, int width);
 /// The last `width` characters of blanks followed by the text.
 std::string rightJustify(std::string_view text, int width);
+
+/// Blanks in front of the text up to the width. A longer text stays whole.
+std::string padLeft(std::string_view text, int width);
 
 /// The texts one after another. Unlike operator+ it takes views.
 template <class... Texts>

@@ -45,7 +45,7 @@ Duration timeLong(int minutes);
 struct ParsedDuration {
     int minutes = 0;
     double hours = 0;
-    std::string text;  ///< hours and minutes, as long as the typed text
+    std::string text;  ///< hours and minutes, as long as the typed text unless the hours need more
 };
 
 /// Reads a duration typed as 1:30, 1.5 or 130; 60 to 99 minutes carry an hour. A negative one gives nothing.

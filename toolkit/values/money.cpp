@@ -1,0 +1,70 @@
+#include "toolkit/values/money.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/values/numbers.h"
+#include "toolkit/values/text.h"
+
+namespace kova {
+namespace {
+
+/// The text with "." for its decimal character.
+std::string withPoint(std::string text, char decChar) {
+    if (const std::size_t at = text.find(decChar); at != std::string::npos) text[at] = '.';
+    return text;
+}
+
+/// Gives a typed amount exactly so many decimals. Those of a positive amount without a point are implied.
+std::string withDecimals(std::string text, int decimals) {
+    if (!contains(text, '.')) {
+        if (valueOf(text) > 0) {
+            text.insert(0, repeated('0', decimals - lengthOf(text)));
+            text.insert(text.size() - decimals, 1, '.');
+        } else {
+            text += '.';
+        }
+    }
+    text.resize(text.find('.') + 1 + decimals, '0');
+    return text;
+}
+
+}  // namespace
+
+Money dolIn(std::string_view typed, const MoneyFormat& format) {
+    std::string text = withPoint(trim(typed), format.decChar);
+    if (format.dolDecimals > 0) text = withDecimals(text, format.dolDecimals);
+    const double value = valueOf(text);
+    std::ranges::replace(text, '.', format.decChar);
+    // An amount that outgrows its field gives up decimals, never its first digits.
+    return {value, leftJustify(padLeft(text, lengthOf(typed)), lengthOf(typed))};
+}
+
+Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals) {
+    constexpr double smallest = 0.01F;  // as a float it is a hair less, and still a cent
+    constexpr double allowance = 0.0001;
+
+    const int shown =
+        decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
+    const double limit = shown > 0 ? powerOfTen(width - shown + 1) - allowance : powerOfTen(width);
+    if (std::isnan(amount) || amount < smallest || amount >= limit) return {0, blanks(width)};
+
+    const double shifted = shiftPoint(amount, shown);
+    const double units = shown > 0 ? std::rint(shifted) : std::floor(shifted);
+    return {units / powerOfTen(shown), padLeft(fixedText(units, shown, format.decChar), width)};
+}
+
+Money dol2Str(double amount, int width, const MoneyFormat& format) {
+    Money money = dolDec(amount, width, format);
+    if (!isBlank(money.text))
+        money.text = rightJustify(format.currSymbol + trim(money.text), lengthOf(money.text));
+    return money;
+}
+
+double amountOf(std::string_view text, const MoneyFormat& format) {
+    std::string amount = trim(text);
+    if (amount.starts_with(format.currSymbol)) amount.erase(0, format.currSymbol.size());
+    return valueOf(withPoint(amount, format.decChar));
+}
+
+}  // namespace kova

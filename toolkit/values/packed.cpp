@@ -1,0 +1,90 @@
+#include "toolkit/values/packed.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "toolkit/values/numbers.h"
+#include "toolkit/values/text.h"
+
+namespace kova {
+namespace {
+
+constexpr int signBit = 0x80;
+constexpr int exponentBias = 0x40;
+constexpr int exponentBitsRead = 0x1F;
+
+/// The exponents that read back as they were written.
+constexpr int lowestExponent = -32;
+constexpr int highestExponent = 31;
+
+struct PackedForm {
+    std::size_t bytes;
+    int roundedDigits;  ///< the number is rounded to these
+    int storedDigits;   ///< and then cut to these
+};
+
+constexpr PackedForm shortForm{4, 6, 6};
+constexpr PackedForm longForm{8, 15, 12};  // a sixteenth digit would be binary error
+
+/// A number too small for the form is stored as 0, and one too large as the largest there is.
+std::string bcdPack(double value, const PackedForm& form) {
+    std::string bytes(form.bytes, '\0');
+    if (value == 0 || std::isnan(value)) return bytes;
+
+    std::array<char, 32> text{};  // "d.ddde+xx"
+    std::to_chars(text.begin(), text.end(), std::min(std::abs(value), powerOfTen(highestExponent + 1)),
+                  std::chars_format::scientific, form.roundedDigits - 1);
+    int exponent = roundToInt(valueOf(&text[form.roundedDigits + 2])) + 1;
+    if (exponent < lowestExponent) return bytes;
+    text[1] = text[0];
+    if (exponent > highestExponent) {
+        exponent = highestExponent;
+        text.fill('9');
+    }
+
+    bytes[0] = static_cast<char>((value < 0 ? signBit : 0) | (exponent + exponentBias));
+    for (int i = 1; i <= form.storedDigits / 2; ++i)
+        bytes[i] = static_cast<char>((text[2 * i - 1] - '0') << 4 | (text[2 * i] - '0'));
+    return bytes;
+}
+
+/// The digits end at the first half byte that is none.
+double bcdUnpack(std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    const int head = codeOf(bytes[0]);
+    int exponent = (head & exponentBitsRead) + ((head & exponentBias) != 0 ? 0 : lowestExponent);
+    std::int64_t digits = 0;
+    for (std::size_t half = 2; half < 2 * bytes.size(); ++half) {
+        const int byte = codeOf(bytes[half / 2]);
+        const int digit = half % 2 == 0 ? byte >> 4 : byte & 0x0F;
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+        --exponent;
+    }
+    if (digits == 0) return 0;
+    const auto whole = static_cast<double>((head & signBit) != 0 ? -digits : digits);
+    return exponent < 0 ? whole / powerOfTen(-exponent) : whole * powerOfTen(exponent);
+}
+
+}  // namespace
+
+std::string fmks(float value) {
+    return bcdPack(value, shortForm);
+}
+
+float fcvs(std::string_view bytes) {
+    return static_cast<float>(bcdUnpack(bytes.substr(0, shortForm.bytes)));
+}
+
+std::string fmkd(double value) {
+    return bcdPack(value, longForm);
+}
+
+double fcvd(std::string_view bytes) {
+    return bcdUnpack(bytes.substr(0, longForm.bytes));
+}
+
+}  // namespace kova
