@@ -3,11 +3,11 @@
 // Record layouts. A layout derives from Record<length> and names its fields as constants; positions count
 // from 1, and numbers are little-endian.
 //
-//     struct Part : Record<10> {
+//     struct Spare : Record<10> {
 //         static constexpr TextField name{1, 8};
 //         static constexpr Int16Field stock{9};
 //     };
-//     part.set(Part::stock, part[Part::stock] - 1);
+//     spare.set(Spare::stock, spare[Spare::stock] - 1);
 
 #include <algorithm>
 #include <array>
@@ -39,15 +39,18 @@ struct TextField {
     }
 };
 
-/// One letter or mark.
-struct CharField {
+/// One character, or an enumeration whose values are characters.
+template <class Letter>
+struct LetterField {
     int position;
     static constexpr int width = 1;
 
-    using Value = char;
-    static Value decode(std::string_view bytes) { return bytes[0]; }
-    static void encode(std::span<char> bytes, Value character) { bytes[0] = character; }
+    using Value = Letter;
+    static Value decode(std::string_view bytes) { return static_cast<Letter>(bytes[0]); }
+    static void encode(std::span<char> bytes, Value letter) { bytes[0] = static_cast<char>(letter); }
 };
+
+using CharField = LetterField<char>;
 
 /// A number in the processor's own form. Integers are read and written as int.
 template <class Stored>
@@ -112,12 +115,6 @@ struct Repeated {
         return field;
     }
 };
-
-/// The bytes from one field to another, both included.
-template <class First, class Last>
-constexpr TextField stretch(First first, Last last) {
-    return {first.position, last.position + last.width - first.position};
-}
 
 /// A file's data ends at the first record that begins with byte 0 or 26.
 constexpr bool inUse(std::string_view record) {
