@@ -82,6 +82,8 @@ struct TripHdr : Record<tripRecordLength> {
 struct TripLeg : Record<tripRecordLength> {
     /// The charge record number of a leg whose charges have been entered but not yet saved.
     static constexpr int chargesUnsaved = -2;
+    /// A stored distance beyond this counts as blank.
+    static constexpr int longestDistance = 20000;
 
     static constexpr TextField from{1, 4};
     static constexpr TextField to{5, 4};

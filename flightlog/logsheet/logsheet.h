@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "flightlog/logsheet/trip.h"
+#include "flightlog/trip_keep.h"
+#include "toolkit/files/work_file.h"
+
+namespace kova {
+
+/// Why a logsheet was opened; the numbers are those of the menu items.
+enum class LogMode { Add = 1, Delete, Modify, ChangeKey, TripSheet };
+
+/// What a logsheet needs to know of its aircraft's type.
+struct AircraftType {
+    std::string typeCode = blanks(AircraftTypeRec::typeCode.width);
+    std::string description = blanks(AircraftTypeRec::description.width);
+    std::string engKind = "JT";
+    int engCount = 2;  ///< 1 to 4
+};
+
+/// The aircraft whose logsheets the user is at. While this lives, no other station can open its trips.
+struct LogAircraft {
+    LogAircraft(TripKeep& program, const AircraftRec& chosen);
+
+    /// The registration, 8 characters.
+    std::string_view acftReg() const { return record[AircraftRec::registration]; }
+
+    AircraftRec record;  ///< as it was when it was chosen
+    AircraftFileNames names;
+    AircraftType type;
+    RecordFile tripFile;
+    RecordFile tripXFile;
+};
+
+/// How a leg is charged.
+struct LegChargeSettings {
+    ChargeBasis basis = ChargeBasis::None;
+    /// A number, or "T", "R" or "Z" for a rate from the radius table.
+    std::string rate = blanks(ChgRec::rate.width);
+    ChargeTo mode = ChargeTo::None;
+    std::string directCosts = blanks(ChgRec::directCosts.width);  ///< money text
+    std::string partyCode = blanks(TripLeg::partyCode.width);     ///< the authorizer or the client
+};
+
+/// What a schedule says about one passenger's flight.
+struct SchedPaxInfo {
+    Purpose purpose = Purpose::None;
+    std::string reason;
+};
+
+/// The trip that the user has open. The screens change `trip` and `chargeWork`; only flogSave changes files.
+struct Logsheet {
+    /// Opens a new trip, or the stored one whose header is record `storedAt`, and makes its work files.
+    Logsheet(TripKeep& owner, LogAircraft& flownBy, LogMode purpose, const Trip& opened,
+             std::optional<int> storedAt = std::nullopt);
+
+    /// Whether anything has been entered that a save would write.
+    bool tripChanged() const;
+    /// Removes a leg, and with it its charges and its party's amount.
+    void legDelete(int legNo);
+    /// Puts a blank leg before a leg, if there is room for one.
+    void legInsert(int legNo);
+
+    TripKeep& program;
+    LogAircraft& aircraft;
+    LogMode mode;
+
+    Trip trip;
+    Trip asOpened;               ///< for a stored trip, what the totals contain
+    std::optional<int> tripRec;  ///< where the stored trip's header is; nothing for a new trip
+
+    WorkFile chargeWork;    ///< ChgRec n belongs to leg n, for all twenty
+    WorkFile crewTransfer;  ///< the crew's times as opened, which a save takes out again
+
+    std::string inclDefault;  ///< the include-cost flags for a trip that has none of its own
+    /// Those of the leg last charged; at first the aircraft's defaults.
+    LegChargeSettings chargeSettings;
+    /// From a schedule, by leg and passenger slot; each leg's are used once.
+    std::array<std::array<std::optional<SchedPaxInfo>, paxSlots>, maxLegs> schedPaxInfo;
+};
+
+/// A blank trip of this aircraft, with no legs and the company's defaults.
+Trip newLog(const Company& company, const AircraftRec& aircraft, const TripKey& key);
+
+}  // namespace kova

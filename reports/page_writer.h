@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "reports/selection/selection.h"
+#include "toolkit/output/report_text.h"
+#include "toolkit/output/viewer.h"
+
+namespace kova {
+
+/// The text of a report, with its pages. Every report is written through one of these.
+class PageWriter : public ReportText {
+public:
+    /// Starts the report text afresh.
+    PageWriter(OpsTally& program, const Selection& selection, int rptWidth);
+
+    /// Ends the page that has been begun, if there is one, with a line that holds the form feed.
+    void formFeed();
+    /// The heading of a new page: company, title, date range, page number, date and time.
+    void reptPageHead();
+    /// The aircraft that the report covers, from a column on.
+    void acftListPrt(int column);
+    /// The same in its short form, which pays no heed to pages.
+    void acftList();
+
+    /// Hours as the company wants them shown, right-justified.
+    std::string timeText(float hours, int width) const;
+
+    int rptWidth;
+    int pageNo = 0;
+    int lineCount = 0;  ///< kept by the report, which knows its own page length
+};
+
+/// Offers the report that a PageWriter has written and closed. `sortAgain`, if set, writes it anew.
+void showReport(OpsTally& program, int width, FileOutput fileOutput = FileOutput::Plain,
+                std::function<bool()> sortAgain = {});
+
+/// Hours as "12:05" or as "12.08", right-justified.
+std::string timeText(float hours, int width, const Company& company);
+
+/// A number with a fixed count of decimals, right-justified; stars when it does not fit.
+std::string numFmt(double value, int width, int decimals);
+
+}  // namespace kova
