@@ -41,6 +41,7 @@ Table openAircraft(Console& console, Files& files) {
                    {R::chargeToMode},
                    {R::rate},
                    {R::timesBlock}},
+        .marked = true,
         .view = {.row = 17, .col = 42, .height = 10, .shown = 2, .nAsk = 2, .name = "REGISTRATION"},
     };
     return {console, files, std::move(definition)};

@@ -116,6 +116,12 @@ struct Repeated {
     }
 };
 
+/// The bytes from one field to another, both included.
+template <class First, class Last>
+constexpr TextField stretch(First first, Last last) {
+    return {first.position, last.position + last.width - first.position};
+}
+
 /// A file's data ends at the first record that begins with byte 0 or 26.
 constexpr bool inUse(std::string_view record) {
     return !record.empty() && record[0] != '\0' && record[0] != '\x1A';
