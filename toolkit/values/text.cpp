@@ -5,6 +5,12 @@
 
 namespace kova {
 
+int longestOf(std::span<const std::string_view> texts) {
+    int longest = 0;
+    for (const std::string_view text : texts) longest = std::max(longest, lengthOf(text));
+    return longest;
+}
+
 std::string mid(std::string_view text, int position, int count) {
     const std::int64_t start = std::int64_t{position} - 1;
     const std::int64_t first = std::max<std::int64_t>(start, 0);

@@ -2,6 +2,7 @@
 
 // Texts are strings of code page 437 bytes. A "blank" is the space character and nothing else.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ constexpr bool contains(std::string_view text, char character) {
 constexpr int lengthOf(std::string_view text) {
     return static_cast<int>(text.size());
 }
+
+/// The length of the longest text; 0 when there is none.
+int longestOf(std::span<const std::string_view> texts);
 
 /// Up to `count` characters from `position`, counted from 1; what lies outside the text is left out.
 std::string mid(std::string_view text, int position, int count);
