@@ -6,6 +6,7 @@
 #include "toolkit/output/printer.h"
 #include "toolkit/platform/machine.h"
 #include "toolkit/screen/console.h"
+#include "toolkit/station/peers.h"
 #include "toolkit/values/settings.h"
 
 namespace kova {
@@ -27,6 +28,7 @@ struct Station {
     Files files;
     ScreenLibrary screens;
     Printer printer;
+    Peers peers;
 };
 
 /// Reads the station's settings: switch files, company file, command line, printer codes, colours and, with
