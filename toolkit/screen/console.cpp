@@ -59,6 +59,7 @@ Console::Console(Terminal& terminal, const Clock& clock, Settings& settings)
 Key Console::getKey() {
     while (true) {
         const Key key = waitWithHooks();
+        if (callingMode()) hooks_->keyTyped();
         const Position cursor = frame().cursor;
         const CursorShape shape = frame().cursorShape;
         if (!actOnHotKey(key)) return key;

@@ -26,10 +26,12 @@ public:
     /// Alt-F1 to Alt-F10.
     virtual void keyHook(Key /*key*/) {}
 
-    /// Whether users can call each other; only then are the next three used.
+    /// Whether users can call each other; only then are the next four used.
     virtual bool callingMode() const { return false; }
     /// Every three seconds: has somebody called?
     virtual void userRing() {}
+    /// A wait has ended, and its key has not been acted on yet.
+    virtual void keyTyped() {}
     /// Alt-T.
     virtual void callUser() {}
     /// Alt-R.

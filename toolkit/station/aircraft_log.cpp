@@ -13,7 +13,6 @@ constexpr int logLineLength = 78;
 
 /// Edits the notepad of one aircraft.
 void acftLog(Station& station, std::string_view registration) {
-    const Window covered(station.console, wholeScreen);
     const std::string stem = trim(registration);
     const std::string fileName = stem + ".LOG";
     if (!isPlainName(stem)) return station.files.report(DiskError(DosError::BadFileName, fileName));
@@ -26,6 +25,7 @@ void acftLog(Station& station, std::string_view registration) {
 }  // namespace
 
 void acftLogPick(Station& station, const Table& aircraft, std::string_view current) {
+    const Window covered(station.console, wholeScreen);
     PickList list{.top = 15,
                   .left = 1,
                   .height = 8,
@@ -40,7 +40,8 @@ void acftLogPick(Station& station, const Table& aircraft, std::string_view curre
     }
 
     const Pick pick = memWind(station.console, list, registrations);
-    if (pick.chosen() && !isBlank(registrations[pick.index - 1])) acftLog(station, registrations[pick.index - 1]);
+    if (pick.chosen() && !isBlank(registrations[pick.index - 1]))
+        acftLog(station, registrations[pick.index - 1]);
 }
 
 }  // namespace kova

@@ -62,7 +62,7 @@ bool phone(Station& station, int user) {
     station.console.printLine(statusRow, Clr::Frame, line);
 
     auto lastRing = station.machine.clock.ticks();
-    while (!peers.own().inCall()) {
+    while (peers.own()[Peer::partner] != user) {
         if (station.console.rawKey(pollInterval) == hangUpKey) {
             peers.release(user);
             return false;
@@ -109,7 +109,10 @@ private:
         return HungUp::Partner;
     }
 
-    bool connected() const { return peers_.own()[Peer::partner] == partner_ && peers_.get(partner_)[Peer::partner] == peers_.ownNumber(); }
+    bool connected() const {
+        return peers_.own()[Peer::partner] == partner_ &&
+               peers_.get(partner_)[Peer::partner] == peers_.ownNumber();
+    }
 
     /// Draws the two empty panes, each under its user's name.
     void userPanes() {
@@ -198,8 +201,9 @@ bool userAnswer(Station& station) {
     Peers& peers = station.peers;
     const Peer own = peers.own();
     if (!own.inCall()) return false;
-    // A caller who has gone meanwhile is left alone, and the conversation finds them hung up.
-    if (peers.get(own[Peer::partner]).isFree()) peers.setPartner(own[Peer::partner], peers.ownNumber());
+    // A caller who has signed off meanwhile is left alone, and the conversation finds them hung up.
+    const int caller = own[Peer::partner];
+    if (peers.get(caller)[Peer::partner] != Peer::absent) peers.setPartner(caller, peers.ownNumber());
     return true;
 }
 

@@ -10,10 +10,12 @@ namespace {
 
 /// Empty when the user has cancelled.
 std::string askCommand(Console& console) {
-    const Window window = openBox(console, {.area = {12, 15, 14, 72}, .ink = Clr::Help, .fill = Fill::Explode});
+    const Window window =
+        openBox(console, {.area = {12, 15, 14, 72}, .ink = Clr::Help, .fill = Fill::Explode});
     console.printAt(13, 20, Clr::Help, "Enter DOS Command: ");
     std::string command;
-    const LineEditEnd end = fldEdit(console, {.row = 13, .col = 40, .length = 20, .anyCharacter = true}, command);
+    const LineEditEnd end =
+        fldEdit(console, {.row = 13, .col = 40, .length = 20, .anyCharacter = true}, command);
     return end.key == Key::F10 ? "" : trim(command);
 }
 

@@ -65,7 +65,8 @@ void runProgram(Station& station, Caller caller, const ProgramName& target, std:
 
 void runProgram(Station& station, Caller caller, const ProgramName& target, std::string_view message,
                 MenuCode code) {
-    runProgram(station, caller, target, message, code < MenuCode::Quit ? "" : decimalText(static_cast<int>(code)));
+    runProgram(station, caller, target, message,
+               code < MenuCode::Quit ? "" : decimalText(static_cast<int>(code)));
 }
 
 void progMissing(Console& console) {

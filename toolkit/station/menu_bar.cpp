@@ -25,37 +25,21 @@ constexpr std::string_view databaseItems[] = {
 };
 
 constexpr std::string_view crewLogbookItems[] = {
-    "Crew Information",
-    "Crew Admin Times",
-    "Crewmember Data Report",
-    "Logbook Report",
-    "Time-in-Aircraft Report",
-    "Duty Time Report",
-    "Insurance Report",
-    "Recent Flight Experience Report",
+    "Crew Information",        "Crew Admin Times",
+    "Crewmember Data Report",  "Logbook Report",
+    "Time-in-Aircraft Report", "Duty Time Report",
+    "Insurance Report",        "Recent Flight Experience Report",
 };
 
 constexpr std::string_view reportItems[] = {
-    "Aircraft Operations",
-    "Aircraft Trip Summary",
-    "Aircraft Utilization",
-    "Airport Pair Analysis",
-    "Department Utilization",
-    "Fuel Purchase",
-    "Passenger Summary",
-    "Passenger Survey",
-    "Other Reports",
+    "Aircraft Operations",   "Aircraft Trip Summary",  "Aircraft Utilization",
+    "Airport Pair Analysis", "Department Utilization", "Fuel Purchase",
+    "Passenger Summary",     "Passenger Survey",       "Other Reports",
 };
 
 constexpr std::string_view optionItems[] = {
-    "System Control",
-    "Setup Reports",
-    "Define Leg Types",
-    "Define Cost Categories",
-    "SIFL Rate Table",
-    "City Pair Rate Table",
-    "Radius Rate Table",
-    "Archive/Restore Recordkeeping Data",
+    "System Control",      "Setup Reports",        "Define Leg Types",  "Define Cost Categories",
+    "SIFL Rate Table",     "City Pair Rate Table", "Radius Rate Table", "Archive/Restore Recordkeeping Data",
     "Execute DOS Command",
 };
 

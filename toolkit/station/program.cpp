@@ -66,7 +66,8 @@ std::optional<HandOver> runAtTerminal(const Program& program, const Switches& sw
     }
 }
 
-void runAndHandOver(const Program& program, const Switches& switches, const std::function<void(Station&)>& body) {
+void runAndHandOver(const Program& program, const Switches& switches,
+                    const std::function<void(Station&)>& body) {
     std::optional<HandOver> next = runAtTerminal(program, switches, body);
     while (next) {
         try {
@@ -114,7 +115,8 @@ int launch(const Program& program, const std::function<void(Station&)>& body, st
     const Switches switches{{words.begin(), words.end()}};
     if (switches.has("--HELP")) return print(helpText(program));
     if (switches.has("--VERSION")) return print(versionLine(program));
-    if (!hasTerminal()) return end(program, EXIT_FAILURE, "this is a full-screen program and needs a terminal");
+    if (!hasTerminal())
+        return end(program, EXIT_FAILURE, "this is a full-screen program and needs a terminal");
 
     try {
         runAndHandOver(program, switches, body);

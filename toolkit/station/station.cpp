@@ -56,7 +56,8 @@ MoneyFormat moneyFormatOf(const CompanyMoney& money) {
     if (codeOf(money[CompanyMoney::decimalCharacter]) >= ' ')
         format.decChar = money[CompanyMoney::decimalCharacter];
     const int decimals = roundToInt(valueOf(money.raw(CompanyMoney::decimals)));
-    if (codeOf(money[CompanyMoney::decimals]) > ' ' && decimals <= mostDecimals) format.dolDecimals = decimals;
+    if (codeOf(money[CompanyMoney::decimals]) > ' ' && decimals <= mostDecimals)
+        format.dolDecimals = decimals;
     if (money[CompanyMoney::rounding] == 'N') format.dolDecimals = -format.dolDecimals;
     return format;
 }
@@ -65,10 +66,11 @@ void readCompany(Settings& settings, Files& files) {
     const auto file = files.openExisting(companyFile, CompanyRecord::length, Sharing::Always);
     const int records = file ? file->recordCount() : 0;
 
-    applyInstallation(settings,
-                      file ? file->get<CompanyInstallation>(CompanyInstallation::number) : CompanyInstallation{});
-    settings.money = records >= CompanyMoney::number ? moneyFormatOf(file->get<CompanyMoney>(CompanyMoney::number))
-                                                     : MoneyFormat{};
+    applyInstallation(
+        settings, file ? file->get<CompanyInstallation>(CompanyInstallation::number) : CompanyInstallation{});
+    settings.money = records >= CompanyMoney::number
+                         ? moneyFormatOf(file->get<CompanyMoney>(CompanyMoney::number))
+                         : MoneyFormat{};
     if (records >= CompanyPrinting::number) {
         const auto printing = file->get<CompanyPrinting>(CompanyPrinting::number);
         if (printing[CompanyPrinting::networkPrinting] == 'Y' || settings.switches.has("NETPRINT"))

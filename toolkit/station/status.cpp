@@ -23,7 +23,8 @@ void showFigure(Console& console, int row, std::string_view label, std::string_v
 }
 
 /// Shows a size in bytes or, when they are too many for the pattern, in the first larger unit that fits.
-void showSize(Console& console, int row, std::string_view label, std::string_view pattern, std::int64_t size) {
+void showSize(Console& console, int row, std::string_view label, std::string_view pattern,
+              std::int64_t size) {
     constexpr std::array<std::string_view, 5> units{"Bytes", "KB", "MB", "GB", "TB"};
     constexpr int unitStep = 1024;
     for (const std::string_view unit : units) {
@@ -52,7 +53,8 @@ void memStat(Station& station, Detail detail) {
     const DiskSpace disk = station.files.diskFree();
     const int percentUsed = roundToInt(ratio(100.0 * (disk.total - disk.free), disk.total));
     showSize(console, 23, "Disk Space Available:", diskPattern, disk.free);
-    showFigure(console, 24, "Disk Space Used:", decimalText(percentUsed) + (percentUsed < 10 ? " " : ""), "Percent");
+    showFigure(console, 24, "Disk Space Used:", decimalText(percentUsed) + (percentUsed < 10 ? " " : ""),
+               "Percent");
 }
 
 void showStatistics(Station& station) {
