@@ -89,7 +89,8 @@ MenuCode chooseFromBar(Station& station, const MenuScreen& screen, MenuCode star
     Surroundings surroundings(station, screen);
     station.console.clear();
     station.console.showClock(true);
-    const MenuCode code = pulldown(station.console, screen.progTitle, menuTable, start, surroundings);
+    const MenuCode code =
+        pulldown(station.console, screen.program.progTitle(), menuTable, start, surroundings);
     station.console.showClock(false);
     return code;
 }

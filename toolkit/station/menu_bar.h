@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "toolkit/screen/pulldown.h"
-#include "toolkit/station/station.h"
+#include "toolkit/station/program.h"
 
 namespace kova {
 
@@ -66,7 +66,7 @@ bool isExit(MenuCode code);
 
 /// What differs between the programs' menu screens.
 struct MenuScreen {
-    std::string_view progTitle;
+    const Program& program;
     std::string_view companyName;
     std::function<Window()> cover;  ///< if set, opens the box that a fresh bar shows until the first key
 };

@@ -1,0 +1,77 @@
+#include "reports/main_menu.h"
+
+#include <optional>
+#include <utility>
+
+#include "reports/ops_tally.h"
+#include "reports/report_list.h"
+#include "toolkit/station/dos_command.h"
+#include "toolkit/station/hot_keys.h"
+#include "toolkit/station/menu_bar.h"
+
+namespace kova {
+namespace {
+
+constexpr MenuCode firstReport = menuCode(Choice::AircraftOperations);
+
+bool isOwn(MenuCode code) {
+    const Choice choice = choiceOf(code);
+    return menuNo(code) == reportsMenu || choice == Choice::SetupReports || choice == Choice::DosCommand;
+}
+
+class MenuLoop {
+public:
+    /// A report or a system option that was handed over is taken without showing the bar.
+    MenuLoop(OpsTally& app, MenuCode handedOver)
+        : app_(app),
+          pending_(handedOver >= firstReport && handedOver < menuCode(exitMenu, 0)),
+          code_(pending_ ? handedOver : firstReport) {}
+
+    /// The user's next choice that this program runs; nothing when it is to end. Others are handed over.
+    std::optional<Choice> reptChoice() {
+        while (true) {
+            if (!std::exchange(pending_, false)) code_ = chooseFromBar(app_.station, screen(), code_);
+            if (isExit(code_)) return std::nullopt;
+            if (isOwn(code_)) return choiceOf(code_);
+            if (menuNo(code_) == crewLogbookMenu)
+                handOver(dutyBookProgram, "Loading Crewmember Logbook Program");
+            else
+                handOver(tripKeepProgram, "Loading Recordkeeping Program");
+        }
+    }
+
+private:
+    MenuScreen screen() const {
+        return {.program = operationalReports, .companyName = app_.settings.company.companyName};
+    }
+
+    void handOver(const ProgramName& target, std::string_view message) {
+        runProgram(app_.station, Caller::OpsTally, target, message, code_);
+    }
+
+    OpsTally& app_;
+    bool pending_;
+    MenuCode code_;
+};
+
+void dispatch(OpsTally& app, Choice choice) {
+    switch (choice) {
+    case Choice::OtherReports: otherRpts(app); return;
+    case Choice::DosCommand: return dosCmd(app.station);
+    default: return;
+    }
+}
+
+}  // namespace
+
+void reptMain(Station& station) {
+    runSignedOn(station, operationalReports, [&] {
+        const MenuCode handedOver = takeHandedOver(station.files, operationalReports.id);
+        OpsTally app(station);
+        const HotKeys hotKeys(station, app.aircraft);
+        MenuLoop menu(app, handedOver);
+        while (const std::optional<Choice> choice = menu.reptChoice()) dispatch(app, *choice);
+    });
+}
+
+}  // namespace kova
