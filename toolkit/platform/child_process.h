@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform/descriptor.h"
+
+namespace kova {
+
+/// The shell that every system has.
+inline constexpr const char* standardShell = "/bin/sh";
+
+/// Another program, started with no signal held back. `words` are its name and its arguments.
+class ChildProcess {
+public:
+    /// Starts it on this program's terminal. Throws std::system_error.
+    explicit ChildProcess(const std::vector<std::string>& words);
+    /// Starts it away from the terminal, reading `input`; what it writes is dropped. Throws
+    /// std::system_error.
+    ChildProcess(const std::vector<std::string>& words, const Descriptor& input);
+
+    /// Whether it has ended, or does so within the limit.
+    bool ends(std::chrono::milliseconds limit = {});
+    /// Whether it has been seen to end with status 0.
+    bool succeeded() const { return status_ == 0; }
+    void signal(int number) const;
+
+private:
+    int id_;
+    std::optional<int> status_;
+};
+
+/// Words as the exec functions take them. They must outlive the result.
+std::vector<char*> argumentVector(const std::vector<std::string>& words);
+
+}  // namespace kova

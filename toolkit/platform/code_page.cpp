@@ -1,0 +1,51 @@
+#include "toolkit/platform/code_page.h"
+
+#include <string_view>
+
+namespace kova {
+
+namespace {
+
+constexpr unsigned char deleteCode = 0x7F;
+constexpr unsigned char upperHalf = 0x80;
+
+constexpr std::u32string_view controlGlyphs = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr std::string_view controlLookalikes = " @@*****#o#mfdd*><|!PS=|^v><L-^v";
+
+constexpr std::u32string_view upperGlyphs =
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■ ";
+constexpr std::string_view upperLookalikes =
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"
+    "aiounNao?--24!<>###|++++++|+++++"
+    "++++-++++++++=+++++++++++++#####"
+    "asGpSsutFTOd8fen=+><||/~o..vn2# ";
+
+static_assert(controlGlyphs.size() == ' ' && controlLookalikes.size() == ' ');
+static_assert(upperGlyphs.size() == upperHalf && upperLookalikes.size() == upperHalf);
+
+}  // namespace
+
+char32_t glyphOf(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < ' ') return controlGlyphs[code];
+    if (code >= upperHalf) return upperGlyphs[code - upperHalf];
+    return code == deleteCode ? U'⌂' : code;
+}
+
+std::optional<char> typedByte(char32_t character) {
+    const std::size_t place = upperGlyphs.find(character);
+    if (character < upperHalf || place == std::u32string_view::npos) return std::nullopt;
+    return static_cast<char>(upperHalf + place);
+}
+
+char asciiLookalike(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < ' ') return controlLookalikes[code];
+    if (code >= upperHalf) return upperLookalikes[code - upperHalf];
+    return code == deleteCode ? '^' : byte;
+}
+
+}  // namespace kova
