@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "toolkit/files/file_messages.h"
+#include "toolkit/files/file_names.h"
 #include "toolkit/files/record_file.h"
 #include "toolkit/files/text_file.h"
 #include "toolkit/platform/disk.h"
@@ -20,11 +24,8 @@ enum class Sharing {
     Live,       ///< other stations, and every read and write goes straight to the disk, outside any change
 };
 
-/// The two programs word the messages of a failed open differently.
-enum class OpenWording { Full, Short };
-
-/// Whether a text can be the stem of a file name: no directory, no point, no blank inside, no odd character.
-bool isPlainName(std::string_view stem);
+class DataDirectory;
+class PrivateFile;
 
 /// The station's way to its files. Names match in any case. A data file's name must be a plain name with or
 /// without an extension, and never leaves the data directory.
@@ -38,6 +39,9 @@ public:
     RecordFile opener(std::string_view name, int recordLength, Sharing sharing);
     /// Opens a data file for which "missing" and "empty" are the same, and creates nothing.
     std::optional<RecordFile> openExisting(std::string_view name, int recordLength, Sharing sharing);
+    /// Opens a data file that must be there and hold something. If not, the user may try again or end the
+    /// program.
+    RecordFile openRequired(std::string_view name, int recordLength, Sharing sharing);
     /// The bytes of a file supplied with the system: from the data directory, else from beside the programs.
     std::optional<std::string> loadSupplied(std::string_view name);
     /// Opens such a file for reading. A missing one reads as empty.
@@ -64,11 +68,36 @@ public:
     [[nodiscard]] bool change(const std::function<void()>& work);
     /// Tells the user on line 25 that a file could not be read or written, and waits for a key.
     void report(const DiskError& error);
+    /// Shows the fatal error screen, for an error that nobody could deal with, and throws ProgramEnd.
+    [[noreturn]] void fatal(const DiskError& error);
+
+    /// Reads or writes a record unless another station has locked it. Outside a change any other failure ends
+    /// the program.
+    [[nodiscard]] NetStatus netGet(const RecordFile& file, int number, std::span<char> record);
+    [[nodiscard]] NetStatus netPut(RecordFile& file, int number, std::string_view record);
 
     /// Called with one line for every file opened, while it is set.
     void traceOpens(std::function<void(std::string_view line)> trace);
 
     DiskSpace diskFree() const;
+
+private:
+    void withRetry(std::string_view name, const std::function<void()>& attempt);
+    std::shared_ptr<OpenFile> openData(std::string_view name, Sharing sharing, bool create);
+    std::shared_ptr<OpenFile> findSupplied(std::string_view name);
+    NetStatus unlessLocked(const RecordFile& file, int number, const std::function<void()>& access);
+    void trace(std::string_view name, int option, char mode = 'R') const;
+    int bufferNumber() const;
+
+    Disk& disk_;
+    Console& console_;
+    OpenWording wording_;
+    std::unique_ptr<DataDirectory> data_;
+    std::map<std::string, std::shared_ptr<PrivateFile>> workFiles_;
+    std::function<void(std::string_view line)> trace_;
 };
+
+/// Makes one file a copy of another. Throws DiskError, and a data file is then as it was.
+void copyFile(const RecordFile& source, RecordFile& destination);
 
 }  // namespace kova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 
 namespace kova {
 
-/// Reads a text file line by line. A line ends with CR LF, or with either alone.
+/// Reads a text file line by line. A line ends with CR LF, or with either alone. One that begins with
+/// byte 26 ends the text.
 class TextReader {
 public:
     explicit TextReader(RecordFile file);
@@ -17,7 +19,12 @@ public:
     std::optional<std::string_view> nextLine();
 
 private:
+    bool readMore();
+
     RecordFile file_;
+    std::int64_t offset_ = 0;  ///< of the first byte that is not yet in the buffer
+    std::string buffer_;
+    std::size_t next_ = 0;  ///< where the next line begins in the buffer
 };
 
 /// Writes a text file from its start, in large pieces. Call close(): only then is a failure sure to show.
@@ -31,7 +38,11 @@ public:
     void close();
 
 private:
+    void writeBuffer();
+
     RecordFile file_;
+    std::int64_t offset_ = 0;  ///< where the buffer goes
+    std::string buffer_;
 };
 
 }  // namespace kova

@@ -1,0 +1,41 @@
+#include "toolkit/files/open_file.h"
+
+namespace kova {
+namespace {
+
+constexpr std::int64_t mostUnwrittenBytes = 1 << 20;
+
+}  // namespace
+
+PrivateFile::PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenMode mode)
+    : OpenFile(std::move(name)), file_(std::move(file)), mode_(mode) {
+    cache_.reset(file_.get());
+}
+
+void PrivateFile::write(std::int64_t offset, std::string_view bytes) {
+    noteChange();
+    cache_.write(offset, bytes);
+    if (cache_.unwrittenBytes() > mostUnwrittenBytes) {
+        flush();
+    }
+}
+
+void PrivateFile::resize(std::int64_t size) {
+    noteChange();
+    cache_.resize(size);
+}
+
+void PrivateFile::flush() {
+    if (cache_.dirty()) {
+        cache_.writeTo(*file_);
+    }
+}
+
+void PrivateFile::noteChange() {
+    if (mode_ == OpenMode::Read) {
+        throw DiskError(DosError::PermissionDenied, name());
+    }
+    ++version_;
+}
+
+}  // namespace kova

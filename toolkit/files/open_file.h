@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "toolkit/files/page_cache.h"
+#include "toolkit/platform/disk.h"
+
+namespace kova {
+
+/// The byte that stands for a whole file in the locks of its sharing. It lies beyond every record.
+inline constexpr ByteRange sharingByte{std::int64_t{1} << 62, 1};
+
+/// The bytes behind a RecordFile. Each kind of file has its own way to the disk.
+class OpenFile {
+public:
+    explicit OpenFile(std::string name) : name_(std::move(name)) {}
+    virtual ~OpenFile() = default;
+
+    const std::string& name() const { return name_; }
+
+    virtual std::int64_t size() = 0;
+    /// Fills `bytes`, with zero bytes beyond the end of the file.
+    virtual void read(std::int64_t offset, std::span<char> bytes) = 0;
+    virtual void write(std::int64_t offset, std::string_view bytes) = 0;
+    virtual void resize(std::int64_t size) = 0;
+    virtual std::uint64_t version() = 0;
+    /// Where record locks are taken; null for a file that is not on the disk.
+    virtual DiskFile* diskFile() = 0;
+
+    /// Runs several reads and writes as one change, if the file takes part in changes.
+    virtual void asOneChange(const std::function<void()>& work) { work(); }
+    /// Brings to light a failure that would otherwise come later, or never.
+    virtual void flush() {}
+
+private:
+    std::string name_;
+};
+
+/// A file of which nothing is kept in memory: the list of users, or output for the user.
+class DirectFile : public OpenFile {
+public:
+    explicit DirectFile(std::unique_ptr<DiskFile> file) : OpenFile(file->name()), file_(std::move(file)) {}
+
+    std::int64_t size() override { return file_->size(); }
+    void read(std::int64_t offset, std::span<char> bytes) override { file_->read(offset, bytes); }
+    void write(std::int64_t offset, std::string_view bytes) override { file_->write(offset, bytes); }
+    void resize(std::int64_t size) override { file_->resize(size); }
+    std::uint64_t version() override { return ++version_; }
+    DiskFile* diskFile() override { return file_.get(); }
+    void flush() override { file_->sync(); }
+
+private:
+    std::unique_ptr<DiskFile> file_;
+    std::uint64_t version_ = 0;
+};
+
+/// A file that nobody else writes, so that what is in memory stays true: a work file, or a supplied one.
+/// Writes reach the disk only when many have gathered, and are never synced.
+class PrivateFile : public OpenFile {
+public:
+    /// Without a `file` it is empty.
+    PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenMode mode);
+
+    std::int64_t size() override { return cache_.size(); }
+    void read(std::int64_t offset, std::span<char> bytes) override { cache_.read(offset, bytes); }
+    void write(std::int64_t offset, std::string_view bytes) override;
+    void resize(std::int64_t size) override;
+    std::uint64_t version() override { return version_; }
+    DiskFile* diskFile() override { return file_.get(); }
+    void flush() override;
+
+private:
+    void noteChange();
+
+    std::unique_ptr<DiskFile> file_;
+    OpenMode mode_;
+    PageCache cache_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace kova

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/platform/disk.h"
+
+namespace kova {
+
+/// No file grows beyond this, and what lies beyond it in a foreign file is not seen.
+inline constexpr std::int64_t largestFile = std::numeric_limits<std::int32_t>::max();
+
+/// A run of bytes at its place in a file.
+struct Extent {
+    std::int64_t offset = 0;
+    std::string bytes;
+
+    std::int64_t end() const { return offset + std::ssize(bytes); }
+};
+
+/// A file as it would be with all that was written here, held in pages. Pages that were only read are given
+/// up when there are too many; the others stay until writeTo or reset.
+class PageCache {
+public:
+    /// Forgets everything and stands for `file`, which must outlive its use. Null is an empty file.
+    void reset(const DiskFile* file);
+    /// Reads all of a file that fits into the cache.
+    void readAhead();
+    /// Whether the range can be read without going to the disk.
+    bool holds(ByteRange range) const;
+
+    std::int64_t size() const { return size_; }
+    void read(std::int64_t offset, std::span<char> bytes);
+    /// These two tell whether they made a difference.
+    bool write(std::int64_t offset, std::string_view bytes);
+    bool resize(std::int64_t size);
+
+    bool dirty() const { return !dirtyPages_.empty() || size_ != diskSize_ || keptSize_ != diskSize_; }
+    std::int64_t unwrittenBytes() const { return std::ssize(dirtyPages_) * pageSize; }
+    /// The bytes on the disk that writeTo would overwrite or cut off.
+    std::vector<Extent> endangered() const;
+    /// Brings the disk up to date. The cache stands for `file` from then on.
+    void writeTo(DiskFile& file);
+
+private:
+    static constexpr std::int64_t pageSize = 16 << 10;
+    static constexpr std::int64_t mostCleanPages = 1024;
+
+    struct Page {
+        std::array<char, pageSize> bytes{};
+        std::int64_t dirtyFrom = pageSize;
+        std::int64_t dirtyTo = 0;
+    };
+
+    bool has(std::int64_t index) const { return index < std::ssize(pages_) && pages_[index]; }
+    Page& page(std::int64_t index) { return has(index) ? *pages_[index] : load(index); }
+    Page& load(std::int64_t index);
+    void drop(std::int64_t index);
+    std::vector<ByteRange> dirtyRanges(std::int64_t limit) const;
+
+    const DiskFile* file_ = nullptr;
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::set<std::int64_t> dirtyPages_;
+    std::int64_t pageCount_ = 0;
+    std::int64_t size_ = 0;
+    std::int64_t diskSize_ = 0;
+    std::int64_t keptSize_ = 0;  ///< how much of what is on the disk has not been cut off by resize
+};
+
+}  // namespace kova

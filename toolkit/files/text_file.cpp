@@ -1,0 +1,84 @@
+#include "toolkit/files/text_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/files/open_file.h"
+
+namespace kova {
+namespace {
+
+constexpr std::int64_t pieceSize = 256 << 10;
+constexpr char endOfText = '\x1A';
+
+bool isLineEnd(char character) {
+    return character == '\r' || character == '\n';
+}
+
+}  // namespace
+
+TextReader::TextReader(RecordFile file) : file_(std::move(file)) {}
+
+std::optional<std::string_view> TextReader::nextLine() {
+    std::string_view rest;
+    std::size_t length = 0;
+    // The byte after the line's end is needed too, to tell CR from CR LF.
+    do {
+        rest = std::string_view(buffer_).substr(next_);
+        length = std::find_if(rest.begin() + length, rest.end(), isLineEnd) - rest.begin();
+    } while (length + 1 >= rest.size() && readMore());
+
+    if (rest.empty() || rest.front() == endOfText) {
+        return std::nullopt;
+    }
+    next_ += std::min(rest.size(), length + (rest.substr(length).starts_with("\r\n") ? 2 : 1));
+    return rest.substr(0, length);
+}
+
+bool TextReader::readMore() {
+    const std::int64_t count = std::min(file_.size() - offset_, pieceSize);
+    if (count <= 0) {
+        return false;
+    }
+    buffer_.erase(0, std::exchange(next_, 0));
+    buffer_.resize(buffer_.size() + count);
+    file_.file_->read(offset_, std::span(buffer_).last(count));
+    offset_ += count;
+    return true;
+}
+
+TextWriter::TextWriter(RecordFile file) : file_(std::move(file)) {}
+
+void TextWriter::write(std::string_view text) {
+    buffer_ += text;
+    if (std::ssize(buffer_) >= pieceSize) {
+        writeBuffer();
+    }
+}
+
+void TextWriter::writeLine(std::string_view text) {
+    buffer_ += text;
+    write("\r\n");
+}
+
+void TextWriter::close() {
+    OpenFile& file = *file_.file_;
+    file.asOneChange([&] {
+        writeBuffer();
+        if (file.size() > offset_) {
+            file.resize(offset_);
+        }
+    });
+    file.flush();
+}
+
+void TextWriter::writeBuffer() {
+    if (offset_ + std::ssize(buffer_) > largestFile) {
+        throw DiskError(DosError::DiskFull, file_.name());
+    }
+    file_.file_->write(offset_, buffer_);
+    offset_ += std::ssize(buffer_);
+    buffer_.clear();
+}
+
+}  // namespace kova

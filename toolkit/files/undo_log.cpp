@@ -1,0 +1,103 @@
+#include "toolkit/files/undo_log.h"
+
+// A log is its files and then their checksum. A file is its name, whether it existed, its size, the number of
+// its extents, and each one's offset and bytes. A number takes eight bytes; a text has its length in front.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "toolkit/files/file_names.h"
+
+namespace kova {
+namespace {
+
+constexpr std::size_t numberSize = sizeof(std::uint64_t);
+
+void appendNumber(std::string& log, std::uint64_t number) {
+    log.append(std::bit_cast<std::array<char, numberSize>>(number).data(), numberSize);
+}
+
+void appendText(std::string& log, std::string_view text) {
+    appendNumber(log, text.size());
+    log += text;
+}
+
+/// The number that the bytes begin with; those that are missing count as 0.
+std::uint64_t leadingNumber(std::string_view bytes) {
+    std::array<char, numberSize> stored{};
+    bytes.copy(stored.data(), numberSize);
+    return std::bit_cast<std::uint64_t>(stored);
+}
+
+/// Takes a log apart without ever leaving its bytes.
+class LogReader {
+public:
+    explicit LogReader(std::string_view bytes) : rest_(bytes) {}
+
+    bool atEnd() const { return rest_.empty(); }
+
+    FormerFile file() {
+        FormerFile former{.name = text(), .existed = number() != 0, .size = number()};
+        for (std::int64_t count = number(); count > 0 && !atEnd(); --count) {
+            former.extents.push_back({.offset = number(), .bytes = text()});
+        }
+        return former;
+    }
+
+private:
+    std::string_view take(std::size_t count) {
+        const std::string_view taken = rest_.substr(0, count);
+        rest_.remove_prefix(taken.size());
+        return taken;
+    }
+    std::int64_t number() { return std::min<std::uint64_t>(leadingNumber(take(numberSize)), largestFile); }
+    std::string text() { return std::string(take(number())); }
+
+    std::string_view rest_;
+};
+
+}  // namespace
+
+std::string encode(const UndoLog& log) {
+    std::string bytes;
+    for (const FormerFile& former : log) {
+        appendText(bytes, former.name);
+        appendNumber(bytes, former.existed ? 1 : 0);
+        appendNumber(bytes, former.size);
+        appendNumber(bytes, former.extents.size());
+        for (const Extent& extent : former.extents) {
+            appendNumber(bytes, extent.offset);
+            appendText(bytes, extent.bytes);
+        }
+    }
+    appendNumber(bytes, checksum(bytes));
+    return bytes;
+}
+
+UndoLog decodeUndoLog(std::string_view bytes) {
+    const std::string_view files = bytes.substr(0, bytes.size() - std::min(bytes.size(), numberSize));
+    if (leadingNumber(bytes.substr(files.size())) != checksum(files)) {
+        return {};
+    }
+    UndoLog log;
+    for (LogReader reader(files); !reader.atEnd();) {
+        log.push_back(reader.file());
+        if (!plainFileName(log.back().name)) {
+            return {};
+        }
+    }
+    return log;
+}
+
+std::uint64_t checksum(std::string_view bytes) {
+    constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = goldenRatio + bytes.size();
+    for (std::size_t offset = 0; offset < bytes.size(); offset += numberSize) {
+        hash = (hash ^ leadingNumber(bytes.substr(offset))) * goldenRatio;
+        hash ^= hash >> 32;
+    }
+    return hash;
+}
+
+}  // namespace kova

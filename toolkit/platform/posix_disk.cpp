@@ -1,0 +1,267 @@
+#include "toolkit/platform/posix_disk.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+DosError dosErrorOf(int hostError) {
+    switch (hostError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return DosError::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return DosError::PermissionDenied;
+    case EMFILE:
+    case ENFILE: return DosError::TooManyFiles;
+    case ENOENT:
+    case ENOTDIR: return DosError::PathNotFound;
+    case EISDIR:
+    case ELOOP:
+    case ENAMETOOLONG: return DosError::PathFileAccess;
+    case ENODEV:
+    case ENXIO: return DosError::DeviceUnavailable;
+    case ENOMEDIUM:
+    case ESTALE: return DosError::DiskNotReady;
+    default: return DosError::DeviceIo;
+    }
+}
+
+[[noreturn]] void throwHostError(std::string_view name) {
+    const DosError code = dosErrorOf(errno);
+    throw DiskError(code, std::string(name));
+}
+
+/// Makes a system call, and makes it again whenever a signal cuts it short.
+template <class Call>
+auto uninterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+/// The entry of a directory that has this name in any case; the name as it is spelt when there is none.
+fs::path entryOf(const fs::path& directory, const fs::path& name) {
+    fs::path exact = directory / name;
+    std::error_code error;
+    if (fs::exists(exact, error)) {
+        return exact;
+    }
+    fs::path found;
+    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (::strcasecmp(path.filename().c_str(), name.c_str()) == 0 && (found.empty() || path < found)) {
+            found = path;
+        }
+    }
+    return found.empty() ? exact : found;
+}
+
+struct flock lockRequest(ByteRange range, short type) {
+    return {.l_type = type, .l_whence = SEEK_SET, .l_start = range.offset, .l_len = range.length};
+}
+
+class PosixFile : public DiskFile {
+public:
+    PosixFile(int descriptor, fs::path path)
+        : descriptor_(descriptor), path_(std::move(path)), name_(path_.filename()) {}
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+    ~PosixFile() override { ::close(descriptor_); }
+
+    const std::string& name() const override { return name_; }
+    bool isRegular() const { return S_ISREG(status().st_mode); }
+
+    FileStamp stamp() const override {
+        constexpr std::uint64_t nanosecondsPerSecond = 1'000'000'000;
+        const struct stat now = status();
+        const std::uint64_t modified = now.st_mtim.tv_sec * nanosecondsPerSecond + now.st_mtim.tv_nsec;
+        return {.identity = now.st_ino, .size = now.st_size, .modified = static_cast<std::int64_t>(modified)};
+    }
+
+    bool displaced() const override {
+        struct stat named {};
+        return ::stat(path_.c_str(), &named) != 0 || named.st_ino != status().st_ino;
+    }
+
+    void read(std::int64_t offset, std::span<char> bytes) const override {
+        while (!bytes.empty()) {
+            const auto count =
+                checked([&] { return ::pread(descriptor_, bytes.data(), bytes.size(), offset); });
+            if (count == 0) {
+                break;
+            }
+            offset += count;
+            bytes = bytes.subspan(count);
+        }
+        std::ranges::fill(bytes, '\0');
+    }
+
+    void write(std::int64_t offset, std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const auto count =
+                checked([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), offset); });
+            offset += count;
+            bytes.remove_prefix(count);
+        }
+    }
+
+    void resize(std::int64_t size) override {
+        checked([&] { return ::ftruncate(descriptor_, size); });
+    }
+
+    void sync() override {
+        // EINVAL comes from a device, or a file system, that has nothing to sync.
+        if (uninterrupted([&] { return ::fdatasync(descriptor_); }) != 0 && errno != EINVAL) {
+            throwHostError(name_);
+        }
+    }
+
+    void lock(ByteRange range, Lock kind) override { setLock(F_OFD_SETLKW, range, kind); }
+    bool tryLock(ByteRange range, Lock kind) override { return setLock(F_OFD_SETLK, range, kind); }
+
+    void unlock(ByteRange range) noexcept override {
+        struct flock request = lockRequest(range, F_UNLCK);
+        ::fcntl(descriptor_, F_OFD_SETLK, &request);
+    }
+
+    bool lockedElsewhere(ByteRange range) const override {
+        struct flock request = lockRequest(range, F_RDLCK);
+        return ::fcntl(descriptor_, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
+    }
+
+private:
+    template <class Call>
+    std::int64_t checked(Call call) const {
+        const auto result = uninterrupted(call);
+        if (result < 0) {
+            throwHostError(name_);
+        }
+        return result;
+    }
+
+    struct stat status() const {
+        struct stat now {};
+        checked([&] { return ::fstat(descriptor_, &now); });
+        return now;
+    }
+
+    /// A file system without locks cannot be shared, but one station can work on it: it grants every lock.
+    bool setLock(int command, ByteRange range, Lock kind) {
+        struct flock request = lockRequest(range, kind == Lock::Shared ? F_RDLCK : F_WRLCK);
+        if (uninterrupted([&] { return ::fcntl(descriptor_, command, &request); }) == 0 || errno == EINVAL ||
+            errno == EOPNOTSUPP) {
+            return true;
+        }
+        if (command == F_OFD_SETLK && (errno == EAGAIN || errno == EACCES)) {
+            return false;
+        }
+        throwHostError(name_);
+    }
+
+    int descriptor_;
+    fs::path path_;
+    std::string name_;
+};
+
+}  // namespace
+
+PosixDisk::PosixDisk(fs::path dataDirectory, fs::path programDirectory)
+    : dataDirectory_(std::move(dataDirectory)), programDirectory_(std::move(programDirectory)) {}
+
+PosixDisk::~PosixDisk() {
+    if (!workDirectory_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(workDirectory_, ignored);
+    }
+}
+
+std::unique_ptr<DiskFile> PosixDisk::open(Place place, std::string_view name, OpenMode mode) {
+    constexpr mode_t whatTheUmaskAllows = 0666;
+    // Without O_NONBLOCK a pipe under a file's name would hang the program.
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (mode == OpenMode::Read ? O_RDONLY : O_RDWR) |
+                      (mode == OpenMode::Create ? O_CREAT : 0);
+    const fs::path path = locate(place, name);
+    const int descriptor = uninterrupted([&] { return ::open(path.c_str(), flags, whatTheUmaskAllows); });
+    if (descriptor < 0) {
+        if (errno == ENOENT && mode != OpenMode::Create) {
+            return nullptr;
+        }
+        throwHostError(name);
+    }
+    auto file = std::make_unique<PosixFile>(descriptor, path);
+    if (place != Place::UserPath && !file->isRegular()) {
+        throw DiskError(DosError::PathFileAccess, std::string(name));
+    }
+    return file;
+}
+
+void PosixDisk::remove(Place place, std::string_view name) {
+    const fs::path path = locate(place, name);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        throwHostError(name);
+    }
+}
+
+void PosixDisk::syncNames() {
+    const int descriptor = ::open(dataDirectory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throwHostError(dataDirectory_.native());
+    }
+    PosixFile(descriptor, dataDirectory_).sync();
+}
+
+DiskSpace PosixDisk::space() const {
+    std::error_code error;
+    const fs::space_info space = fs::space(dataDirectory_, error);
+    if (error) {
+        return {};
+    }
+    return {.total = static_cast<std::int64_t>(space.capacity),
+            .free = static_cast<std::int64_t>(space.available)};
+}
+
+fs::path PosixDisk::locate(Place place, std::string_view name) {
+    std::string spelt(name);
+    std::ranges::replace(spelt, '\\', '/');
+    const bool hasDirectory = spelt.find('/') != std::string::npos;
+    if (spelt.find('\0') != std::string::npos || (hasDirectory && place != Place::UserPath)) {
+        throw DiskError(DosError::PathFileAccess, std::string(name));
+    }
+    fs::path path = place == Place::Work       ? workDirectory()
+                    : place == Place::Programs ? programDirectory_
+                                               : dataDirectory_;
+    for (const fs::path& step : fs::path(spelt)) {
+        path = entryOf(path, step);
+    }
+    return path;
+}
+
+const fs::path& PosixDisk::workDirectory() {
+    if (workDirectory_.empty()) {
+        std::error_code error;
+        const fs::path temporary = fs::temp_directory_path(error);
+        std::string path = (error ? fs::path("/tmp") : temporary) / "kova-XXXXXX";
+        if (::mkdtemp(path.data()) == nullptr) {
+            throwHostError(path);
+        }
+        workDirectory_ = path;
+    }
+    return workDirectory_;
+}
+
+}  // namespace kova
