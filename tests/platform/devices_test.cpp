@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/rig/paths.h"
+#include "toolkit/platform/posix_host.h"
+#include "toolkit/platform/posix_printers.h"
+
+namespace kova::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class Devices : public ::testing::Test {
+protected:
+    void set(const std::string& name, const std::string& value) {
+        setenv(name.c_str(), value.c_str(), 1);
+        variables_.push_back(name);
+    }
+
+    void TearDown() override {
+        for (const std::string& name : variables_) unsetenv(name.c_str());
+    }
+
+    std::string path(std::string_view name) const { return (directory.path() / name).string(); }
+
+    std::unique_ptr<PrinterPort> printerAt(const std::string& target,
+                                           std::chrono::milliseconds patience = 60s) {
+        set("KOVA_LPT2", target);
+        return PosixPrinters(directory.path(), patience).open(2);
+    }
+
+    void install(std::string_view name, std::string_view bytes) const {
+        directory.write(name, bytes);
+        fs::permissions(path(name), fs::perms::owner_all);
+    }
+
+    ScratchDirectory directory;
+    PosixHost host{directory.path()};
+    const std::string moreThanAPipeHolds = std::string(2'000'000, 'x');
+
+private:
+    std::vector<std::string> variables_;
+};
+
+TEST_F(Devices, JobsAreAppendedToAFileThatTheFirstByteCreates) {
+    EXPECT_FALSE(printerAt("")->finish().failed());
+    EXPECT_FALSE(directory.has("LPT2.PRN"));
+    EXPECT_FALSE(printerAt("")->send("one\r\n").failed());
+    EXPECT_FALSE(printerAt("")->send("two\f").failed());
+    EXPECT_EQ(directory.read("LPT2.PRN"), "one\r\ntwo\f");
+}
+
+TEST_F(Devices, APrinterThatFailsSaysSoAndCanBeMended) {
+    const auto port = printerAt("tray/out");
+    EXPECT_TRUE(port->send("lost").failed());
+    fs::create_directory(path("tray"));
+    EXPECT_FALSE(port->send("kept").failed());
+    EXPECT_EQ(directory.read("tray/out"), "kept");
+
+    EXPECT_TRUE(printerAt("/dev/full")->send("x").bits & PrinterStatus::outOfPaper);
+    EXPECT_TRUE(printerAt("/dev/unplugged-printer")->send("x").failed());
+    ASSERT_EQ(std::system(("mkfifo " + path("unread")).c_str()), 0);
+    EXPECT_TRUE(printerAt("unread")->send("x").failed());
+}
+
+TEST_F(Devices, ACommandGetsTheWholeJobAndStaysOffTheScreen) {
+    testing::internal::CaptureStdout();
+    const auto port = printerAt("|echo queued; cat >" + path("job"));
+    const bool failed =
+        port->send(moreThanAPipeHolds).failed() || port->send("end").failed() || port->finish().failed();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(directory.read("job") == moreThanAPipeHolds + "end");
+}
+
+TEST_F(Devices, ACommandThatRefusesDiesOrStallsIsAPrinterError) {
+    const auto refusing = printerAt("|cat; exit 1");
+    EXPECT_FALSE(refusing->send("x").failed());
+    EXPECT_TRUE(refusing->finish().failed());
+    EXPECT_EQ(printerAt("|true")->send(moreThanAPipeHolds).bits, PrinterStatus::ioError);
+    const std::string stalling = "|while test -d " + directory.path().string() + "; do sleep 0.1; done";
+    EXPECT_EQ(printerAt(stalling, 20ms)->send(moreThanAPipeHolds).bits, PrinterStatus::timeOut);
+}
+
+TEST_F(Devices, FindsOnlyExecutablesBesideTheProgram) {
+    install("DutyBook.exe", "12345");
+    directory.write("DUTYBOOK", "not executable");
+    fs::create_directory(path("ARCHIVE"));
+    install("ARCHIVE/INNER", "1");
+
+    const ProgramFile found = host.findProgram("DUTYBOOK").value();
+    EXPECT_EQ(found.path, path("DutyBook.exe"));
+    EXPECT_EQ(found.size, 5);
+    for (const char* name : {"ARCHIVE", "ARCHIVE/INNER", "/bin/sh", "..", "", "DUTY"})
+        EXPECT_FALSE(host.findProgram(name)) << name;
+}
+
+TEST_F(Devices, ReadsNoMoreThanTheSignOnBlock) {
+    set("KOVA_SIGNON", path("block"));
+    EXPECT_EQ(host.signOnBlock(), std::nullopt);
+    directory.write("block", "short");
+    EXPECT_EQ(host.signOnBlock(), "short");
+    set("KOVA_SIGNON", "/dev/zero");
+    EXPECT_EQ(host.signOnBlock(), std::string(41, '\0'));
+}
+
+TEST_F(Devices, ComspecComesBeforeShell) {
+    install("interpreter", "#!/bin/sh\necho \"$@\" >" + path("asked"));
+    set("SHELL", "/bin/false");
+    set("COMSPEC", path("interpreter"));
+    host.runCommand("ls -L");
+    EXPECT_EQ(directory.read("asked"), "-c ls -L\n");
+}
+
+}  // namespace
+}  // namespace kova::test
