@@ -79,7 +79,9 @@ private:
         const bool inMinutes = field().type.kind == FieldKind::LongDuration;
         const std::optional<ParsedDuration> time = inMinutes ? addLTime(field().text) : addTime(field().text);
         if (!time) return take(0, "", false);
-        return take(inMinutes ? time->minutes : time->hours, time->text);
+        const bool fits = lengthOf(trim(time->text)) <= field().length;
+        if (!fits) complain(invalidTimeMessage(field().text, TimeFault::InvalidTime));
+        return take(inMinutes ? time->minutes : time->hours, fits ? time->text : field().text, fits);
     }
 
     bool code() {

@@ -51,7 +51,7 @@ bool accepts(FieldType type, char character, char decChar) {
     case FieldKind::Text:
     case FieldKind::Code: return isLetter(character) || codeOf(character) < 'a';
     case FieldKind::YesNo: return character == 'Y' || character == 'N';
-    default: return (character >= '0' && character <= '9') || contains(marksOf(type, decChar), character);
+    default: return isDigit(character) || contains(marksOf(type, decChar), character);
     }
 }
 

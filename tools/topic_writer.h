@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "toolkit/values/colours.h"
+#include "tools/picture.h"
+
+namespace kova {
+
+/// What is wrong with a line of a source file.
+class SourceMistake : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Where a topic goes and how it looks.
+struct TopicStyle {
+    Position corner;
+    int height = 0;  ///< of the area that the topic blanks and must stay in; 0 for none
+    int width = 0;
+    Clr ink = Clr::Data;
+};
+
+/// Lays lines of code page 437 out in a picture, from the top down. Throws SourceMistake.
+class TopicWriter {
+public:
+    TopicWriter(Picture& picture, const TopicStyle& style);
+
+    /// A row as it stands: frames take the colour of labels, and braces enclose a heading.
+    void draw(std::string_view line);
+    /// A paragraph, on as many rows as it needs.
+    void wrap(std::string_view text);
+
+private:
+    void requireRoom(int length) const;
+    void put(int offset, char character, Clr ink);
+
+    Picture& picture_;
+    TopicStyle style_;
+    int height_;  ///< the room that there is
+    int width_;
+    int rowsUsed_ = 0;
+    ColourSet colours_ = colorColor();
+};
+
+}  // namespace kova
