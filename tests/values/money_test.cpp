@@ -1,0 +1,86 @@
+#include "toolkit/values/money.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kova {
+namespace {
+
+const MoneyFormat dollars;
+const MoneyFormat marks{"DM", ',', 2};
+
+TEST(Money, ReadsTypedAmounts) {
+    const struct {
+        const char* typed;
+        MoneyFormat format;
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1234   ", dollars, "  12.34", 12.34},
+        {"5      ", dollars, "    .05", 0.05},
+        {"12.    ", dollars, "  12.00", 12},
+        {"12.456 ", dollars, "  12.45", 12.45},
+        {"0      ", dollars, "   0.00", 0},
+        {"-12    ", dollars, " -12.00", -12},
+        {"123456.", dollars, "123456.", 123456},
+        {"12,5   ", marks, "  12,50", 12.5},
+        {"12.5   ", marks, "  12,50", 12.5},
+        {"1234   ", {.dolDecimals = 3}, "  1.234", 1.234},
+        {"1234   ", {.dolDecimals = -2}, "   1234", 1234},
+    };
+    for (const auto& [typed, format, text, value] : cases) {
+        EXPECT_EQ(dolIn(typed, format).text, text);
+        EXPECT_EQ(dolIn(typed, format).value, value) << typed;
+    }
+}
+
+TEST(Money, RoundsAndShowsAmounts) {
+    const struct {
+        double amount;
+        int decimals;
+        const char* text;
+        double value;
+    } cases[] = {
+        {1234.567, 2, "   1234.57", 1234.57},
+        {9999.999, 2, "  10000.00", 10000},
+        {1048576.25, 2, "1048576.25", 1048576.25},
+        {98765432.19, 2, "98765432.19", 98765432.19},
+        {0.01F, 2, "      0.01", 0.01},
+        {0.009, 2, "          ", 0},
+        {-5, 2, "          ", 0},
+        {1e9, 2, "          ", 0},
+        {NAN, 2, "          ", 0},
+        {5.99, 0, "         5", 5},
+        {5.99, -2, "         5", 5},
+        {(0.1 + 0.7) * 10, 0, "         8", 8},
+        {5.97, 1, "       6.0", 6},
+        {5.0126, 3, "     5.013", 5.013},
+    };
+    for (const auto& [amount, decimals, text, value] : cases) {
+        const Money money = dolDec(amount, 10, {.dolDecimals = decimals});
+        EXPECT_EQ(money.text, text) << amount;
+        EXPECT_EQ(money.value, value) << amount;
+    }
+    EXPECT_EQ(dolDec(5.99, 5, {.dolDecimals = -2}, Decimals::Forced).text, " 5.99");
+}
+
+TEST(Money, HalfACentGoesToTheEvenCentInEitherPrecision) {
+    for (const auto& [amount, rounded] :
+         {std::pair{12.345, 12.34}, {1.005, 1.0}, {1.015, 1.02}, {2.675, 2.68}}) {
+        EXPECT_EQ(dolDec(amount, 8, dollars).value, rounded);
+        EXPECT_EQ(dolDec(static_cast<float>(amount), 8, dollars).value, rounded);
+    }
+}
+
+TEST(Money, KeepsItsCentsAndDigitsInAnyCurrency) {
+    EXPECT_EQ(dol2Str(12.5, 9, dollars).text, "   $12.50");
+    EXPECT_EQ(dol2Str(0, 4, dollars).text, "    ");
+    EXPECT_EQ(dol2Str(12345.5, 7, dollars).text, "12345.50");
+    EXPECT_EQ(dol2Str(12.5, 9, marks).text, "  DM12,50");
+    EXPECT_EQ(amountOf("  DM12,50", marks), 12.5);
+    EXPECT_EQ(amountOf("12.50", marks), 12.5);
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,126 @@
+#include "toolkit/values/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "toolkit/values/packed.h"
+#include "toolkit/values/print_pattern.h"
+#include "toolkit/values/text.h"
+
+namespace kova {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Text, CutsAndPadsAtAnyPosition) {
+    EXPECT_EQ(mid("ABCDE", 4, 9), "DE");
+    EXPECT_EQ(mid("ABCDE", 0, 2), "A");
+    EXPECT_EQ(mid("ABCDE", 6, 1), "");
+    EXPECT_EQ(mid("ABCDE", 2, -1), "");
+    EXPECT_EQ(trim("  A B\t "), "A B\t");
+    EXPECT_EQ(trim("   "), "");
+    EXPECT_EQ(leftJustify("ABC", 2), "AB");
+    EXPECT_EQ(rightJustify("ABC", 2), "BC");
+    EXPECT_EQ(rightJustify("ABC", -1), "");
+    EXPECT_EQ(padLeft("ABC", 2), "ABC");
+}
+
+TEST(Numbers, ReadsTheNumberThatATextBeginsWith) {
+    const std::pair<const char*, double> cases[] = {
+        {" 1 2.5X7", 12.5}, {"-.5", -0.5}, {"+3", 3},    {"1.2.3", 1.2}, {"12-3", 12},   {"", 0},
+        {"-", 0},           {"inf", 0},    {"12E4", 12}, {"1E+07", 1e7}, {"5D-01", 0.5}, {"1E+999", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(valueOf(text), value) << text;
+}
+
+TEST(Numbers, RoundsHalvesToEvenAndStaysWithinAnInt) {
+    EXPECT_EQ(roundToInt(2.5), 2);
+    EXPECT_EQ(roundToInt(3.5), 4);
+    EXPECT_EQ(floorToInt(-0.1), -1);
+    EXPECT_EQ(roundToInt(1e30), INT_MAX);
+    EXPECT_EQ(floorToInt(-INFINITY), INT_MIN);
+    EXPECT_EQ(roundToInt(NAN), 0);
+}
+
+TEST(Numbers, WritesNoMoreDigitsThanANumberHas) {
+    EXPECT_EQ(decimalText(348.6F), "348.6");
+    EXPECT_EQ(decimalText(-0.05F), "-.05");
+    EXPECT_EQ(decimalText(1.0F / 3), ".3333333");
+    EXPECT_EQ(decimalText(12345678.0F), "12345680");
+    EXPECT_EQ(decimalText(9.95), "9.95");
+    EXPECT_EQ(decimalText(1.0 / 3), ".3333333333333333");
+    EXPECT_EQ(decimalText(NAN), "0");
+    EXPECT_EQ(numberText(0.0), " 0");
+    EXPECT_EQ(throughText(12.34F), 12.34);
+}
+
+TEST(Packed, WritesAndReadsTheStoredBytes) {
+    const struct {
+        float value;
+        std::string bytes;
+        float readBack;
+    } cases[] = {
+        {0, "\0\0\0\0"s, 0},
+        {12.5F, "\x42\x12\x50\0"s, 12.5F},
+        {-0.05F, "\xBF\x50\0\0"s, -0.05F},
+        {1000, "\x44\x10\0\0"s, 1000},
+        {1234567, "\x47\x12\x34\x57", 1234570},
+        {1234565, "\x47\x12\x34\x56", 1234560},
+        {999999.6F, "\x47\x10\0\0"s, 1000000},
+        {1e-36F, "\0\0\0\0"s, 0},
+        {NAN, "\0\0\0\0"s, 0},
+        {-INFINITY, "\xDF\x99\x99\x99", -9.99999e30F},
+    };
+    for (const auto& [value, bytes, readBack] : cases) {
+        EXPECT_EQ(fmks(value), bytes) << value;
+        EXPECT_EQ(fcvs(bytes), readBack) << value;
+    }
+}
+
+TEST(Packed, TheLongFormWritesTwelveDigitsAndReadsFourteen) {
+    EXPECT_EQ(fmkd(1234.5678), "\x44\x12\x34\x56\x78\0\0\0"s);
+    EXPECT_EQ(fmkd(2.0 / 3), "\x40\x66\x66\x66\x66\x66\x66\0"s);
+    EXPECT_EQ(fcvd(fmkd(0.1 + 0.7)), 0.8);
+    EXPECT_EQ(fcvd("\x41\x12\x34\x56\x78\x90\x12\x34"), 1.2345678901234);
+    EXPECT_EQ(fcvd(fmks(12.34F)), 12.34);
+}
+
+TEST(Packed, ReadsBlankAndGarbledFields) {
+    EXPECT_FLOAT_EQ(fcvs("    "), 0.202020e-32F);
+    EXPECT_EQ(fcvs("\x42\x12\xF5\x55"), 12);
+    EXPECT_EQ(fcvd(""), 0);
+}
+
+TEST(PrintPattern, LaysOutNumbers) {
+    const struct {
+        const char* pattern;
+        double value;
+        const char* line;
+    } cases[] = {
+        {"####", 12.5, "  13"},
+        {"##.##", 1.005, " 1.01"},
+        {"##.##", 1.005F, " 1.01"},
+        {"##.##", -0.5, "-0.50"},
+        {"#.##", -0.5, "-.50"},
+        {"##.#", -0.04, " 0.0"},
+        {"###.#_%", 99.96, "100.0%"},
+        {"#,###,###.##", 1234.5, "    1,234.50"},
+        {"$$,###,###.##", 1234567.891, "$1,234,567.89"},
+        {"$$###.##", -12, " -$12.00"},
+        {"##, SO.", 12345, "12345, SO."},
+        {"###", NAN, "  0"},
+    };
+    for (const auto& [pattern, value, line] : cases) EXPECT_EQ(printUsing(pattern, {value}), line) << pattern;
+}
+
+TEST(PrintPattern, AppliesValuesInTurn) {
+    EXPECT_EQ(printUsing("\\  \\|\\\\|&|", {"AB", "CDE", "FGHI"}), "AB  |CD|FGHI|");
+    EXPECT_EQ(printUsing("<##>", {1, 2}), "< 1>< 2>");
+    EXPECT_EQ(printUsing("A## B## C", {1}), "A 1 B");
+    EXPECT_EQ(printUsing("_#NONE", {1}), "#NONE");
+}
+
+}  // namespace
+}  // namespace kova
