@@ -49,8 +49,8 @@ protected:
     /// Runs a program with no terminal; what it prints is in `elsewhere`, as "out" and "err".
     int runPiped(std::string_view command) const {
         const std::string to = elsewhere.path().string();
-        return WEXITSTATUS(std::system(join("cd '", data.path().string(), "' && '", programs.string(), "'/", command,
-                                            " </dev/null >'", to, "/out' 2>'", to, "/err'")
+        return WEXITSTATUS(std::system(join("cd '", data.path().string(), "' && '", programs.string(), "'/",
+                                            command, " </dev/null >'", to, "/out' 2>'", to, "/err'")
                                            .c_str()));
     }
 
@@ -93,7 +93,10 @@ TEST_F(RealTerminal, TheHotKeysWork) {
     Tmux tmux(program("TRIPKEEP"));
     tmux.waitFor(cover).presses(Key::CtrlHome).waitFor("Stack Space:").presses(Key::Space);
 
-    tmux.presses(Key::AltS).fills("cd /; expr 600 + 66").waitFor("666").waitFor("Press any key to continue...");
+    tmux.presses(Key::AltS)
+        .fills("cd /; expr 600 + 66")
+        .waitFor("666")
+        .waitFor("Press any key to continue...");
     tmux.presses(Key::Space).waitFor(cover);
 
     tmux.presses(Key::AltS).fills("command").waitFor("Type 'exit'").fills("expr 700 + 77").waitFor("777");
@@ -172,7 +175,9 @@ TEST_F(RealTerminal, SigtermAndAHangUpSignTheUserOff) {
     EXPECT_EQ(partnerOf(data, 1), 0);
 
     Tmux bob(signedOn("OPSTALLY", 2));
-    bob.waitFor("Aircraft Operations").hangUp().waitUntil([&] { return partnerOf(data, 2) == 0; }, "the sign-off");
+    bob.waitFor("Aircraft Operations")
+        .hangUp()
+        .waitUntil([&] { return partnerOf(data, 2) == 0; }, "the sign-off");
 }
 
 TEST_F(RealTerminal, AFileThatCannotBeOpenedEndsTheProgramWithAMessage) {

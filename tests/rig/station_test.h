@@ -17,8 +17,8 @@ protected:
         desk.setUp();
     }
 
-    /// Ends the job and starts the station afresh on the files as they are now. Files and tables that the test
-    /// has opened itself must be closed first.
+    /// Ends the job and starts the station afresh on the files as they are now. Files and tables that the
+    /// test has opened itself must be closed first.
     virtual void restart(std::vector<std::string> switches = {}) {
         terminal.hangUp();
         desk.renew({std::move(switches)});

@@ -93,7 +93,8 @@ TEST_F(WholeProgram, TripKeepHandsOverWithTheUserStillSignedOn) {
         user.presses(route.menu, route.item);
         EXPECT_EQ(handedTo, "/programs/" + route.program);
         EXPECT_EQ(data.read(route.program + ".PRM"), record(route.code));
-        EXPECT_EQ(ScreenView(terminal.shown).at(24, 80 - lengthOf(route.message), lengthOf(route.message)), route.message);
+        EXPECT_EQ(ScreenView(terminal.shown).at(24, 80 - lengthOf(route.message), lengthOf(route.message)),
+                  route.message);
         EXPECT_EQ(partnerOf(data, 1), -1);
     }
 }
@@ -192,7 +193,8 @@ TEST_F(WholeProgram, MemTestShowsTheFullFiguresAndTestNetTracesOpens) {
 class ReportList : public OpsTallyTest {
 protected:
     void open(std::string_view name, std::string_view program, std::string_view parameter) {
-        data.write("OPSTALLY.DAT", leftJustify(name, 30) + leftJustify(program, 8) + leftJustify(parameter, 42));
+        data.write("OPSTALLY.DAT",
+                   leftJustify(name, 30) + leftJustify(program, 8) + leftJustify(parameter, 42));
         start([&] { builtIn = otherRpts(app); });
     }
 

@@ -9,7 +9,8 @@ using namespace std::string_literals;
 class StartUp : public StationTest {
 protected:
     /// Restarts on a COMPANY of so many blank records, with a text at a position of the last.
-    void restartWith(int records, int position, std::string_view text, std::vector<std::string> switches = {}) {
+    void restartWith(int records, int position, std::string_view text,
+                     std::vector<std::string> switches = {}) {
         data.write("COMPANY", blanks((records - 1) * 80 + position - 1) + leftJustify(text, 81 - position));
         restart(std::move(switches));
     }
@@ -39,7 +40,10 @@ TEST_F(StartUp, ReadsTheSwitchFilesInAnyCase) {
 }
 
 TEST_F(StartUp, ReadsTheInstallationRecord) {
-    restartWith(1, 60, "1 D     NY      []\x17" "E", {"/DEV=:"});
+    restartWith(1, 60,
+                "1 D     NY      []\x17"
+                "E",
+                {"/DEV=:"});
     EXPECT_EQ(settings.prtDevice, "LPT3:");
     EXPECT_TRUE(settings.netMode && settings.chgLogFlag);
     EXPECT_EQ(settings.today.todayShort, "15-05-90");
@@ -48,7 +52,9 @@ TEST_F(StartUp, ReadsTheInstallationRecord) {
 }
 
 TEST_F(StartUp, ReadingAgainTakesEverythingButThePrinterAfresh) {
-    restartWith(1, 60, "  D              []\x17" "E");
+    restartWith(1, 60,
+                "  D              []\x17"
+                "E");
     data.write("COMPANY", blanks(80));
     setColor(station);
     EXPECT_EQ(settings.prtDevice, "LPT3");
@@ -73,8 +79,8 @@ TEST_F(StartUp, ReadsTheMoneyFormat) {
         char point;
         int decimals;
     } cases[] = {
-        {'\xFF', "N3,DM", "DM", ',', -3},   {'\xFF', "N0. \x9C", "\x9C", '.', 0},
-        {'\xFF', "Y6.  ", "$", '.', 2},     {'\xFF', "N\0\0\0\0"s, "$", '.', -2},
+        {'\xFF', "N3,DM", "DM", ',', -3}, {'\xFF', "N0. \x9C", "\x9C", '.', 0},
+        {'\xFF', "Y6.  ", "$", '.', 2},   {'\xFF', "N\0\0\0\0"s, "$", '.', -2},
         {' ', "N3,DM", "$", '.', 2},
     };
     for (const auto& [mark, tail, symbol, point, decimals] : cases) {
@@ -114,8 +120,8 @@ TEST_F(StartUp, WithSecurityTakesTheUserFromTheSignOnBlock) {
 
 TEST_F(StartUp, WithSecurityEndsWithoutAValidBlock) {
     installSecurity(data);
-    const std::optional<std::string> blocks[] = {
-        std::nullopt, "", signOnBlock(7).substr(0, 40), "\7\1" + blanks(39), "\7\xFF" + blanks(39)};
+    const std::optional<std::string> blocks[] = {std::nullopt, "", signOnBlock(7).substr(0, 40),
+                                                 "\7\1" + blanks(39), "\7\xFF" + blanks(39)};
     for (const auto& block : blocks) {
         host.signOn = block;
         start([&] { setColor(station); });

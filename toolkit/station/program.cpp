@@ -5,10 +5,8 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <utility>
 
 #include "toolkit/platform/process.h"
-#include "toolkit/values/numbers.h"
 
 namespace kova {
 namespace {
@@ -63,6 +61,8 @@ std::optional<HandOver> runAtTerminal(const Program& program, const Switches& sw
         return std::nullopt;
     } catch (const HandOver& handOver) {
         return handOver;
+    } catch (const DiskError& error) {
+        station.files.fatal(error);
     }
 }
 
@@ -125,9 +125,6 @@ int launch(const Program& program, const std::function<void(Station&)>& body, st
         return end(program, ending.status, ending.message);
     } catch (const HangUp& hangUp) {
         return signalStatus + hangUp.signal;
-    } catch (const DiskError& error) {
-        return end(program, EXIT_FAILURE,
-                   "error " + decimalText(static_cast<int>(error.code())) + " in file " + error.fileName());
     } catch (const std::exception& error) {
         return end(program, EXIT_FAILURE, error.what());
     }
