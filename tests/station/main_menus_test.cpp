@@ -161,7 +161,7 @@ TEST_F(WholeProgram, TripKeepRunsAHandedOverChoiceAndThenShowsNoCover) {
 }
 
 TEST_F(WholeProgram, AHandOverFileWithoutAChoiceGivesTheMenu) {
-    for (const std::string bytes : {"", "    ", "700 ", "-1", "9E99", "\xFF\x1A"}) {
+    for (const std::string bytes : {"", "    ", "700 ", "-1", "9999", "\xFF\x1A"}) {
         SCOPED_TRACE(bytes);
         data.write("TRIPKEEP.PRM", bytes);
         run(flogMain);

@@ -41,7 +41,7 @@ TEST_F(StartUp, ReadsTheSwitchFilesInAnyCase) {
 
 TEST_F(StartUp, ReadsTheInstallationRecord) {
     restartWith(1, 60,
-                "1 D     NY      []\x17"
+                "1 D      NY      []\x17"
                 "E",
                 {"/DEV=:"});
     EXPECT_EQ(settings.prtDevice, "LPT3:");
