@@ -2,16 +2,20 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/files/record_file.h"
 
 namespace kova {
 
-/// The editor's work copy of a file whose records are lines. Lines and columns count from 1, and below the
+/// The editor's work copy of a text. Lines and columns count from 1, and below the
 /// last line there are blank ones without end.
 class EditedText {
 public:
+    /// The lines must have no blanks at their ends.
+    explicit EditedText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    /// A line to a record. One that is not in use is a blank line, or none at the end of the file.
     explicit EditedText(const RecordFile& file);
 
     int count() const { return static_cast<int>(lines_.size()); }
@@ -24,7 +28,7 @@ public:
     void insert(int number);
     void erase(int number);
 
-    /// Makes the lines the whole of the file.
+    /// Makes the lines the records of the file.
     void saveTo(RecordFile& file) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "toolkit/forms/line_editor.h"
 #include "toolkit/output/control_strings.h"
@@ -89,28 +90,27 @@ std::vector<std::string> printHeading(const Console& console, const EditorWindow
 
 class Editor {
 public:
-    Editor(Console& console, Files& files, Printer& printer, RecordFile& file, const EditorWindow& window)
+    Editor(Console& console, Files& files, Printer& printer, Document document, const EditorWindow& window)
         : console_(console),
           files_(files),
           printer_(printer),
-          file_(file),
           window_(window),
-          text_(file),
-          width_(window.lineWidth.value_or(file.recordLength())),
+          text_(std::move(document.text)),
+          save_(std::move(document.save)),
+          width_(document.width),
           shownWidth_(std::min(width_, maxShownWidth)),
           pageLength_(window.frame.bottom - window.frame.top - 1) {}
 
-    /// True when the text was saved.
-    bool run() {
+    void run() {
         while (true) {
             showPage();
             const Key key = markerOf(text_.line(current_), codes()) ? waitOnControlLine() : editLine();
             if (isForbidden(key, window_.forbidden)) {
                 refuse();
             } else if (key == Key::F1) {
-                if (save()) return true;
+                if (save()) return;
             } else if (key == Key::F10) {
-                return false;
+                return;
             } else {
                 act(key);
             }
@@ -223,7 +223,7 @@ private:
 
     bool save() {
         const Window keyLines(console_, rows(messageRow, statusRow));
-        return files_.change([&] { text_.saveTo(file_); });
+        return files_.change([&] { save_(text_); });
     }
 
     void print() {
@@ -245,9 +245,9 @@ private:
     Console& console_;
     Files& files_;
     Printer& printer_;
-    RecordFile& file_;
     const EditorWindow& window_;
     EditedText text_;
+    std::function<void(const EditedText&)> save_;
     int width_;
     int shownWidth_;
     int pageLength_;
@@ -259,20 +259,24 @@ private:
 
 }  // namespace
 
-bool editor(Console& console, Files& files, Printer& printer, RecordFile& file, const EditorWindow& window) {
+void editor(Console& console, Files& files, Printer& printer, RecordFile& file, const EditorWindow& window) {
+    const Window keyLine(console, rows(statusRow, statusRow));
+    console.plsWait();
+    const auto save = [&](const EditedText& text) { text.saveTo(file); };
+    editor(console, files, printer, {EditedText(file), file.recordLength(), save}, window);
+}
+
+void editor(Console& console, Files& files, Printer& printer, Document document, const EditorWindow& window) {
     const Position cursor = console.frame().cursor;
     const CursorShape cursorShape = console.frame().cursorShape;
     const Window keyLines(console, rows(messageRow, statusRow));
     const Window box = openBox(console, frameOf(window));
 
-    console.plsWait();
-    Editor editing(console, files, printer, file, window);
     showKeyLines(console, window.keyLine);
-    const bool saved = editing.run();
+    Editor(console, files, printer, std::move(document), window).run();
 
     console.locate(cursor.row, cursor.col);
     console.cursorSize(cursorShape);
-    return saved;
 }
 
 }  // namespace kova

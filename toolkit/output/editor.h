@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "toolkit/output/edited_text.h"
 #include "toolkit/output/printer.h"
 
 namespace kova {
@@ -15,12 +17,20 @@ struct EditorWindow {
     std::string keyLine;    ///< empty for the standard lines 24 and 25
     /// When set, a print begins with the title, the date and time, and these lines.
     std::optional<std::vector<std::string>> headings;
-    /// The columns of a line, for a file whose records are longer to leave room for control strings.
-    std::optional<int> lineWidth;
 };
 
-/// Edits a file whose records are lines of text. The file is untouched until the user saves with F1, which
-/// gives true.
-bool editor(Console& console, Files& files, Printer& printer, RecordFile& file, const EditorWindow& window);
+/// Edits a file whose records are lines of text. The file is untouched until the user saves with F1.
+void editor(Console& console, Files& files, Printer& printer, RecordFile& file, const EditorWindow& window);
+
+/// A text in the editor, and where it goes.
+struct Document {
+    EditedText text;
+    int width = 80;  ///< the columns of a line
+    /// Called for F1, as one change. A DiskError is told to the user, who stays in the editor.
+    std::function<void(const EditedText&)> save;
+};
+
+/// Edits a text that is kept in some other form.
+void editor(Console& console, Files& files, Printer& printer, Document document, const EditorWindow& window);
 
 }  // namespace kova

@@ -1,7 +1,7 @@
 #include "toolkit/output/viewer.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "toolkit/output/editor.h"
@@ -53,7 +53,7 @@ private:
     const PrinterCodes& codes() const { return console_.settings().prtCode; }
 
     /// Opens the text that has just been written, and notes the control strings that it was written with.
-    ReportLines rptCodeSave() const { return {files_.openWork(view_.report), view_.width, codes()}; }
+    ReportLines rptCodeSave() const { return {files_.openWork(textFile_), view_.width, codes()}; }
 
     void act(Choice choice) {
         const bool followsPrinter = view_.style == ViewerStyle::Report;
@@ -70,42 +70,37 @@ private:
 
     void edit() {
         console_.plsWait();
-        RecordFile scratch = makeScratch();
-        const EditorWindow window{
-            .frame = rows(1, 22), .title = " KOVA REPORT EDITOR ", .lineWidth = view_.width};
-        if (editor(console_, files_, printer_, scratch, window)) takeTextFrom(scratch);
+        std::vector<std::string> text(lines_.count());
+        for (int number = 1; std::string & line : text)
+            line = trimRight(outgoingLine(lines_, number++, view_.style, codes()));
+        const auto save = [this](const EditedText& edited) { replaceText(edited); };
+        editor(console_, files_, printer_, {EditedText(std::move(text)), view_.width, save},
+               {.frame = rows(1, 22), .title = " KOVA REPORT EDITOR "});
     }
 
-    /// The report as records of one length, which a line's control strings may make more than its width.
-    RecordFile makeScratch() {
-        const auto line = [&](int number) {
-            return trimRight(outgoingLine(lines_, number, view_.style, codes()));
-        };
-        int length = view_.width;
-        for (int number = 1; lines_.has(number); ++number) length = std::max(length, lengthOf(line(number)));
-
-        TextWriter records(files_.createWork(view_.scratch));
-        for (int number = 1; lines_.has(number); ++number) records.write(leftJustify(line(number), length));
-        records.close();
-        return files_.openWork(view_.scratch, length);
-    }
-
-    void takeTextFrom(const RecordFile& scratch) {
-        TextWriter text(files_.createWork(view_.report));
-        const int count = scratch.recordCount();
-        for (int number = 1; number <= count; ++number) text.writeLine(trimRight(scratch.get(number)));
-        text.close();
-        lines_ = rptCodeSave();
+    /// The two work files take turns, so that a write that fails leaves the report whole.
+    void replaceText(const EditedText& text) {
+        const std::string& spare = textFile_ == view_.report ? view_.scratch : view_.report;
+        TextWriter file(files_.createWork(spare));
+        for (int number = 1; number <= text.count(); ++number) file.writeLine(text.line(number));
+        file.close();
+        load(spare);
     }
 
     void sort() {
-        if (view_.sortFieldSel()) lines_ = rptCodeSave();
+        if (view_.sortFieldSel()) load(view_.report);
+    }
+
+    void load(std::string_view workFile) {
+        textFile_ = workFile;
+        lines_ = rptCodeSave();
     }
 
     Console& console_;
     Files& files_;
     Printer& printer_;
     const ReportView& view_;
+    std::string textFile_ = view_.report;  ///< the work file that holds the report as it now is
     ReportLines lines_;
 };
 

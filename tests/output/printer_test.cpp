@@ -1,0 +1,132 @@
+#include <cstdlib>
+
+#include "tests/output/output_test.h"
+#include "toolkit/platform/posix_printers.h"
+
+namespace kova::test {
+namespace {
+
+using namespace std::string_literals;
+
+class PrinterTest : public OutputTest {
+protected:
+    void startPrinting(std::string_view text) {
+        writeWork("T094845.RPT", text);
+        printers.printed.clear();
+        start([this] { printed = printer.prtFile("T094845.RPT"); });
+    }
+
+    bool printed = false;
+};
+
+TEST_F(PrinterTest, WithoutACodeFileTheStandardStringsHoldAndNothingIsCreated) {
+    settings.prtCode.boldOn = "stale";
+    printer.prtCodes();
+    EXPECT_EQ(settings.prtCode, PrinterCodes{});
+    EXPECT_FALSE(data.has("PRTCODES") || data.has("PRTCODES."));
+}
+
+TEST_F(PrinterTest, TheFirstPrintersCodeFileHasNoNumber) {
+    for (const char* name : {"PRTCODES", "PRTCODES."}) {
+        data.write(name, codeFile({name}));
+        printer.prtCodes();
+        EXPECT_EQ(settings.prtCode.formFeed, name);
+        std::filesystem::remove(data.path() / name);
+    }
+}
+
+TEST_F(PrinterTest, AnotherPrinterCanBeChosenAndBringsItsOwnCodes) {
+    settings.portTypes = "D1  1   ";
+    settings.prtDevice = "LPT1:";
+    data.write("PRTCODES.2", codeFile({"<FF>"}));
+
+    start([this] { printed = printer.chkPrt(25, Clr::Status) && printer.prtOpen(80).linePrt("hello"); });
+    EXPECT_EQ(screen.row(25), "PRINTER READY ? (Enter Y=Yes, N=No, 2=LPT2) :");
+    user.types("32");
+
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(settings.prtDevice, "LPT2:");
+    EXPECT_EQ(settings.prtCode.formFeed, "<FF>");
+    EXPECT_EQ(printers.printed[2], "hello\r\n");
+}
+
+TEST_F(PrinterTest, AFileIsPrintedThroughTheDeviceOrThroughThePort) {
+    const std::string full = "\x0F" + repeated('x', 132);
+    startPrinting("one  \r\n\r\n" + full + "yz");
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(printers.printed[1], "one\r\n\r\n" + full + "\r\nyz\r\n");
+
+    settings.netPrintOn = true;
+    startPrinting("one  \r\ntwo\r\n");
+    EXPECT_EQ(printers.printed[1], "one\r\n\0two\r\n\0"s);
+    EXPECT_EQ(printers.jobsFinished, 2);
+}
+
+TEST_F(PrinterTest, ARefusedLineIsExplainedAndSentAgain) {
+    const struct {
+        bool netPrintOn;
+        std::uint8_t status;
+        std::string_view message;
+    } cases[] = {
+        {false, 0xB0, "Check Printer!"},          {true, 0x28, "Printer is Out of Paper!"},
+        {true, 0x08, "Printer is NOT Selected!"}, {true, 0x91, "Printer is NOT Selected!"},
+        {true, 0x18, "Printer is Busy!!"},        {true, 0x98, "Check Printer!"},
+    };
+    for (const auto& refusal : cases) {
+        settings.netPrintOn = refusal.netPrintOn;
+        printers.refuse(refusal.status, 2);
+        startPrinting("line\r\n");
+        EXPECT_EQ(printerMessage(), refusal.message);
+        user.presses(Key::Space, Key::Space);
+
+        EXPECT_TRUE(finished() && printed);
+        EXPECT_EQ(beeps(), 2);
+        EXPECT_THAT(printers.printed[1], StartsWith("line\r\n"));
+        EXPECT_EQ(printerMessage(), "");
+    }
+}
+
+TEST_F(PrinterTest, EscGivesADeadPrinterUp) {
+    printers.refuse(offLine);
+    startPrinting("one\r\ntwo\r\n");
+    user.presses(Key::Esc);
+    EXPECT_TRUE(finished());
+    EXPECT_FALSE(printed);
+}
+
+TEST_F(PrinterTest, EscStopsAFile) {
+    user.typesAhead(Key::Esc);
+    startPrinting("one\r\n");
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(printers.printed[1], "");
+}
+
+TEST_F(PrinterTest, AJobThatTheSpoolerRefusedIsNoSuccess) {
+    printers.statusAtFinish.bits = offLine;
+    startPrinting("one\r\n");
+    EXPECT_EQ(printerMessage(), "Check Printer!");
+    user.presses(Key::Enter);
+    EXPECT_TRUE(finished());
+    EXPECT_FALSE(printed);
+}
+
+TEST_F(PrinterTest, BothWaysReachARealFileAndARealCommand) {
+    PosixPrinters ports(data.path());
+    Printer real(console, files, ports, settings);
+    writeWork("SHEET.RPT", "one\r\n");
+    settings.prtDevice = "LPT4";
+
+    for (const std::string& target : {"FILED"s, "|cat >>" + (data.path() / "PIPED").string()}) {
+        setenv("KOVA_LPT4", target.c_str(), 1);
+        for (const bool netPrintOn : {false, true}) {
+            settings.netPrintOn = netPrintOn;
+            EXPECT_TRUE(real.prtFile("SHEET.RPT"));
+        }
+    }
+    unsetenv("KOVA_LPT4");
+    EXPECT_EQ(data.read("FILED"), "one\r\none\r\n\0"s);
+    EXPECT_EQ(data.read("PIPED"), "one\r\none\r\n\0"s);
+}
+
+}  // namespace
+}  // namespace kova::test
