@@ -54,6 +54,12 @@ auto uninterrupted(Call call) {
     return result;
 }
 
+/// Case does not count, nor does a point with no extension after it.
+bool hasName(const fs::path& entry, const fs::path& name) {
+    const fs::path own = entry.extension() == "." ? entry.stem() : entry.filename();
+    return ::strcasecmp(own.c_str(), name.c_str()) == 0;
+}
+
 /// The entry of a directory that has this name in any case; the name as it is spelt when there is none.
 fs::path entryOf(const fs::path& directory, const fs::path& name) {
     fs::path exact = directory / name;
@@ -64,7 +70,7 @@ fs::path entryOf(const fs::path& directory, const fs::path& name) {
     fs::path found;
     for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
         const fs::path& path = entry->path();
-        if (::strcasecmp(path.filename().c_str(), name.c_str()) == 0 && (found.empty() || path < found)) {
+        if (hasName(path, name) && (found.empty() || path < found)) {
             found = path;
         }
     }
