@@ -6,7 +6,7 @@ namespace kova {
 namespace {
 
 std::string packRun(Cell cell, int count) {
-    const std::string word{cell.character, static_cast<char>(cell.attr)};
+    std::string word{cell.character, static_cast<char>(cell.attr)};
     if (count == 1) return word;
     return std::string{runMark, static_cast<char>(count)} + word;
 }

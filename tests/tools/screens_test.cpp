@@ -43,7 +43,7 @@ TEST_F(ScreenTool, WritesTheIndexAndTheCompressedScreens) {
               "B.SCR       \x41\0\0\0"
               "C.OUT       \x51\0\0\0"
               "\xFF\xFE\1\7\xFF\x43\1\7A\2\xFF\3B\2\xFF\xFF"
-              "\xB0\3\xFF\xFF"s);
+              "\xB0\2\xFF\xFF"s);
 }
 
 TEST_F(ScreenTool, KeepsTheOldLibraryWhenTheSourceHasAMistake) {

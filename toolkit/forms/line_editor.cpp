@@ -81,12 +81,10 @@ private:
     void show() {
         if (displayOnly()) {
             console_.printAt(line_.row, line_.col, Clr::Status, text_);
-        } else if (line_.brackets) {
+        } else {
             const Settings& settings = console_.settings();
             showField(console_, line_.row, line_.col, Clr::Field,
                       settings.bracketL + text_ + settings.bracketR);
-        } else {
-            console_.printAt(line_.row, line_.col, Clr::Field, text_);
         }
         console_.locate(line_.row, std::min(line_.col + position_ - 1, screenColumns));
         console_.cursorSize(inserting_ ? CursorShape::Block : CursorShape::Underline);

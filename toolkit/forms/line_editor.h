@@ -18,7 +18,6 @@ struct LineEdit {
     int editPos = 1;               ///< where the cursor starts
     bool editNoBlank = false;      ///< Enter leaves the text behind the cursor alone
     bool anyCharacter = false;     ///< takes every printable character as typed, for commands and paths
-    bool brackets = true;          ///< draws the input brackets on either side
     std::function<void()> onAltB;  ///< when set, Alt-B calls it and the editing goes on
     std::function<void(std::string&)> editHook;  ///< Alt-D in a phone field
 };
