@@ -14,7 +14,8 @@ AircraftFileNames acftFileNames(std::string_view registration) {
     const auto lettered = [&](char letter) {
         return stem.size() < 8 ? join(stem, letter, ".dat") : join(stem, '.', letter, "da");
     };
-    return {stem + ".dat", lettered('a'), lettered('x'), lettered('d'), stem + ".cft", stem + ".PUR"};
+    return {stem + ".dat", lettered('a'), lettered('x'), lettered('d'),
+            stem + ".cft", stem + ".PUR", stem + ".inc"};
 }
 
 Table openAircraft(Console& console, Files& files) {

@@ -60,6 +60,7 @@ struct AircraftFileNames {
     std::string dFileName;    ///< company and department texts
     std::string cftFileName;  ///< last update
     std::string purFileName;  ///< passenger charges
+    std::string incFileName;  ///< the include-cost flags last used
 };
 
 AircraftFileNames acftFileNames(std::string_view registration);

@@ -63,6 +63,8 @@ struct Logsheet {
     void legDelete(int legNo);
     /// Puts a blank leg before a leg, if there is room for one.
     void legInsert(int legNo);
+    /// Takes the trip as it is now for the one that the files hold at that record, or nowhere.
+    void markOpened(std::optional<int> storedAt);
 
     TripKeep& program;
     LogAircraft& aircraft;
@@ -72,8 +74,9 @@ struct Logsheet {
     Trip asOpened;               ///< for a stored trip, what the totals contain
     std::optional<int> tripRec;  ///< where the stored trip's header is; nothing for a new trip
 
-    WorkFile chargeWork;    ///< ChgRec n belongs to leg n, for all twenty
-    WorkFile crewTransfer;  ///< the crew's times as opened, which a save takes out again
+    WorkFile chargeWork;          ///< ChgRec n belongs to leg n, for all twenty
+    std::string chargesAsOpened;  ///< the bytes of chargeWork that go with asOpened
+    WorkFile crewTransfer;        ///< the crew's times as opened, which a save takes out again
 
     std::string inclDefault;  ///< the include-cost flags for a trip that has none of its own
     /// Those of the leg last charged; at first the aircraft's defaults.

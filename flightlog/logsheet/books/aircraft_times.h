@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "flightlog/logsheet/logsheet.h"
+#include "flightlog/logsheet/books/posting.h"
 
 namespace kova {
 
@@ -36,5 +36,8 @@ struct AircraftTimeState {
 
 /// Nothing when the aircraft is no longer in the database.
 std::optional<AircraftTimeState> acftTimeLoad(const Logsheet& sheet);
+
+/// The aircraft's step of a save: adds the difference that the posting makes to its record as it stands now.
+void updAcftTimes(const Logsheet& sheet, const Posting& posting);
 
 }  // namespace kova
