@@ -18,6 +18,7 @@ std::shared_ptr<OpenFile> DataDirectory::open(const std::string& name, Lock lock
     }
     file->addHandle(lock);
     const std::shared_ptr<OpenFile> handle(file.get(), [file, lock](OpenFile*) { file->dropHandle(lock); });
+    const HeldLock still = catchUp();
     return file->open(create) ? handle : nullptr;
 }
 
@@ -54,7 +55,7 @@ void DataDirectory::transact(const std::function<void()>& work) {
         return;
     }
     const HeldLock turn = journal_.takeTurn();
-    ++changesBegun_;
+    caughtUpAt_.reset();
     inChange_ = true;
     try {
         work();
@@ -64,6 +65,18 @@ void DataDirectory::transact(const std::function<void()>& work) {
         throw;
     }
     endChange();
+}
+
+HeldLock DataDirectory::catchUp() {
+    caughtUpAt_.reset();
+    HeldLock still = journal_.holdStill();
+    for (const auto& [name, file] : files_) {
+        if (file->isOpen()) {
+            file->catchUp();
+        }
+    }
+    caughtUpAt_ = console_.waitCount();
+    return still;
 }
 
 /// Half of an inner change cannot be taken back alone, so its failure fails the whole, even if it is caught.
@@ -106,6 +119,7 @@ void DataDirectory::commit() {
 void DataDirectory::endChange() noexcept {
     inChange_ = false;
     nestedFailure_ = nullptr;
+    caughtUpAt_.reset();
     for (const auto& [name, file] : files_) {
         file->endChange();
     }

@@ -18,10 +18,9 @@
 //     and undoing it twice does no harm.
 //  6. A station has one DataFile for each name. All its handles see the same bytes, and it cannot shut itself
 //     out.
-//  7. What is in memory is checked against the disk at every open, after every wait for a key and at the
-//  start
-//     of every change. A file that fits the cache is read in one go, so in between it is the file of one
-//     moment.
+//  7. All open files catch up with the disk together: at every open, after every wait for a key and at the
+//     start of every change. A file that fits the cache is then read whole. So in between a station sees the
+//     files of one moment, and of another station's change all or nothing.
 //  8. A file that a change opened and dropped is closed before the turn passes on, so the next station finds
 //  it
 //     free.
@@ -34,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/files/journal.h"
@@ -60,8 +60,15 @@ public:
     void transact(const std::function<void()>& work);
     bool inChange() const { return inChange_; }
 
-    /// Moves on whenever what is in memory must be checked against the disk.
-    std::uint64_t epoch() const { return console_.waitCount() + changesBegun_; }
+    /// Call before using what is in memory.
+    void catchUpIfDue() {
+        if (caughtUpAt_ != console_.waitCount()) {
+            const HeldLock still = catchUp();
+        }
+    }
+    /// Brings all open files up to date. The disk stays as it is while the result lives.
+    HeldLock catchUp();
+
     Disk& disk() { return disk_; }
     Journal& journal() { return journal_; }
 
@@ -74,8 +81,8 @@ private:
     const Console& console_;
     Journal journal_;
     std::map<std::string, std::shared_ptr<DataFile>>
-        files_;  ///< closed ones too: they remember their versions
-    std::uint64_t changesBegun_ = 0;
+        files_;                                ///< closed ones too: they remember their versions
+    std::optional<std::uint64_t> caughtUpAt_;  ///< the console's count of waits at the time
     bool inChange_ = false;
     std::exception_ptr nestedFailure_;
 };

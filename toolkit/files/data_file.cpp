@@ -5,25 +5,23 @@
 namespace kova {
 
 std::int64_t DataFile::size() {
-    catchUpIfDue();
+    directory_.catchUpIfDue();
     return cache_.size();
 }
 
 void DataFile::read(std::int64_t offset, std::span<char> bytes) {
-    catchUpIfDue();
+    directory_.catchUpIfDue();
     if (cache_.holds({offset, std::ssize(bytes)})) {
         cache_.read(offset, bytes);
         return;
     }
-    const HeldLock still = directory_.journal().holdStill();
-    catchUp();
-    cache_.readAhead();
+    const HeldLock still = directory_.catchUp();
     cache_.read(offset, bytes);
 }
 
 void DataFile::write(std::int64_t offset, std::string_view bytes) {
     asOneChange([&] {
-        catchUpIfDue();
+        directory_.catchUpIfDue();
         inChange_ = exists_ = true;
         version_ += cache_.write(offset, bytes) ? 1 : 0;
     });
@@ -31,14 +29,14 @@ void DataFile::write(std::int64_t offset, std::string_view bytes) {
 
 void DataFile::resize(std::int64_t size) {
     asOneChange([&] {
-        catchUpIfDue();
+        directory_.catchUpIfDue();
         inChange_ = exists_ = true;
         version_ += cache_.resize(size) ? 1 : 0;
     });
 }
 
 std::uint64_t DataFile::version() {
-    catchUpIfDue();
+    directory_.catchUpIfDue();
     return version_;
 }
 
@@ -60,9 +58,25 @@ void DataFile::dropHandle(Lock lock) noexcept {
     }
 }
 
+void DataFile::catchUp() {
+    if (inChange_) {
+        return;
+    }
+    if (!file_ || file_->displaced()) {
+        cache_.reset(nullptr);
+        attach(OpenMode::Update);
+        cache_.reset(file_.get());
+    }
+    if (const State state = stateOnDisk(); state != state_) {
+        cache_.reset(file_.get());
+        state_ = state;
+        ++version_;
+    }
+    exists_ = file_ != nullptr;
+    cache_.readAhead();
+}
+
 bool DataFile::open(bool create) {
-    const HeldLock still = directory_.journal().holdStill();
-    catchUp();
     if (file_) {
         takeLock(*file_);
     }
@@ -122,7 +136,6 @@ void DataFile::endChange() noexcept {
     if (inChange_ && (written_ || differsFromDisk())) {
         cache_.reset(nullptr);
         state_.reset();
-        checkedAt_.reset();
     }
     inChange_ = written_ = false;
     closeIfUnused();
@@ -131,32 +144,6 @@ void DataFile::endChange() noexcept {
 DataFile::State DataFile::stateOnDisk() const {
     return {.stamp = file_ ? file_->stamp() : FileStamp{},
             .changeCount = directory_.journal().changeCount(name())};
-}
-
-void DataFile::catchUpIfDue() {
-    if (checkedAt_ != directory_.epoch()) {
-        const HeldLock still = directory_.journal().holdStill();
-        catchUp();
-    }
-}
-
-/// Makes the cache true to the disk, which must be held still.
-void DataFile::catchUp() {
-    if (!inChange_) {
-        checkedAt_.reset();
-        if (!file_ || file_->displaced()) {
-            cache_.reset(nullptr);
-            attach(OpenMode::Update);
-            cache_.reset(file_.get());
-        }
-        if (const State state = stateOnDisk(); state != state_) {
-            cache_.reset(file_.get());
-            state_ = state;
-            ++version_;
-        }
-        exists_ = file_ != nullptr;
-    }
-    checkedAt_ = directory_.epoch();
 }
 
 void DataFile::attach(OpenMode mode) {
@@ -178,7 +165,6 @@ void DataFile::closeIfUnused() noexcept {
     if (!isOpen()) {
         cache_.reset(nullptr);
         file_.reset();
-        checkedAt_.reset();
     }
 }
 

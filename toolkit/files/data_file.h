@@ -25,7 +25,9 @@ public:
 
     void addHandle(Lock lock);
     void dropHandle(Lock lock) noexcept;
-    /// Takes the lock that the handles ask for, and tells whether the file exists.
+    /// Makes what is in memory true to the disk, which must be held still.
+    void catchUp();
+    /// After catchUp: takes the lock that the handles ask for, and tells whether the file exists.
     bool open(bool create);
     bool isOpen() const { return handles_ > 0 || inChange_; }
     void remove();
@@ -49,8 +51,6 @@ private:
     };
 
     State stateOnDisk() const;
-    void catchUpIfDue();
-    void catchUp();
     void attach(OpenMode mode);
     void takeLock(DiskFile& file) const;
     void closeIfUnused() noexcept;
@@ -61,11 +61,10 @@ private:
     int handles_ = 0;
     int exclusiveHandles_ = 0;
     bool exists_ = false;
-    bool inChange_ = false;                   ///< the change in hand has written to it
-    bool written_ = false;                    ///< the commit in hand has begun to write it
-    bool namesChanged_ = false;               ///< the commit in hand creates or removes it
-    std::optional<State> state_;              ///< what the version stands for
-    std::optional<std::uint64_t> checkedAt_;  ///< the epoch at which the cache was last found true
+    bool inChange_ = false;       ///< the change in hand has written to it
+    bool written_ = false;        ///< the commit in hand has begun to write it
+    bool namesChanged_ = false;   ///< the commit in hand creates or removes it
+    std::optional<State> state_;  ///< what the version stands for
     std::uint64_t version_ = 0;
 };
 

@@ -64,12 +64,8 @@ void RecordFile::read(int number, std::span<char> bytes) const {
 }
 
 std::string RecordFile::contents() const {
-    std::string bytes;
-    // Another station may commit between the look at the size and the read.
-    do {
-        bytes.resize(size());
-        read(1, bytes);
-    } while (std::ssize(bytes) != size());
+    std::string bytes(size(), '\0');
+    read(1, bytes);
     return bytes;
 }
 

@@ -1,0 +1,124 @@
+#include <random>
+
+#include "tests/files/two_stations.h"
+
+namespace kova::test {
+namespace {
+
+using Records = TwoStations;
+
+/// One record to a letter: "." begins with byte 0 and "^" with byte 26.
+std::string recordsOf(std::string_view letters, int length) {
+    std::string bytes;
+    for (const char letter : letters) {
+        bytes.append(length, letter == '.' ? '\0' : letter == '^' ? '\x1A' : letter);
+    }
+    return bytes;
+}
+
+TEST_F(Records, LastRecCountsThoseInUse) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"", 0}, {"...", 0}, {"a", 1}, {"abcde^", 5}, {"abcde^x", 5}, {"ab........", 2}, {"a.cdefgh", 8},
+    };
+    for (const auto& [letters, count] : cases) {
+        data.write("FILE", recordsOf(letters, 100));
+        EXPECT_EQ(shared("FILE", 100).lastRec(), count) << letters;
+    }
+    data.write("FILE", "aaaabb");
+    EXPECT_EQ(shared("FILE", 4).lastRec(), 1);
+    EXPECT_EQ(shared("FILE", 4).get(2), std::string("bb\0\0", 4));
+}
+
+TEST_F(Records, MoveRecLeavesNothingStaleBehindTheData) {
+    const struct {
+        std::string_view before;
+        int from;
+        int delta;
+        std::string_view after;
+    } cases[] = {
+        {"abcde", 3, 1, "abccde"},
+        {"abcde", 3, -1, "acde."},
+        {"abcde", 4, -3, "de..."},
+        {"abcde", 6, -2, "abc.."},
+        {"abc^x", 2, 1, "abbc."},
+        {"abc", 4, 2, "abc"},
+        {"", 1, 1, ""},
+    };
+    for (const auto& move : cases) {
+        data.write("FILE", recordsOf(move.before, 100));
+        shared("FILE", 100).moveRec(move.from, move.delta);
+        EXPECT_TRUE(data.read("FILE") == recordsOf(move.after, 100)) << move.before << " to " << move.after;
+    }
+}
+
+TEST_F(Records, ImpossibleNumbersReadAsEmptyAndAreNotWritten) {
+    data.write("FILE", "abc");
+    RecordFile file = shared("FILE", 3);
+    for (const int number : {0, -7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_FALSE(inUse(file.get(number)));
+        EXPECT_EQ(errorOf([&] { file.write(number, "xyz"); }), DosError::BadRecordNumber);
+    }
+    EXPECT_EQ(errorOf([&] { file.moveRec(1, -1); }), DosError::BadRecordNumber);
+    EXPECT_EQ(data.read("FILE"), "abc");
+}
+
+TEST_F(Records, AgreeWithAStringThroughRandomChangesAndFaults) {
+    std::mt19937 random(1);
+    RecordFile file = shared("FILE");
+    std::string committed;
+    for (int round = 0; round < 300; ++round) {
+        std::string model = committed;
+        disk.failAt(static_cast<int>(random() % 12));
+        const auto edit = [&] {
+            const std::string bytes(random() % 40'000, static_cast<char>(random() % 3));
+            if (random() % 3 == 0) {
+                file.replaceAll(model = bytes);
+            } else if (!bytes.empty()) {
+                const std::size_t offset = random() % 70'000;
+                file.write(static_cast<int>(offset) + 1, bytes);
+                model.resize(std::max(model.size(), offset + bytes.size()));
+                model.replace(offset, bytes.size(), bytes);
+            }
+        };
+        if (!errorOf([&] { files.transact([&] { edit(), edit(), edit(); }); })) {
+            committed = model;
+        }
+        ASSERT_TRUE(file.contents() == committed) << round;
+        ASSERT_TRUE(data.read("FILE") == committed) << round;
+    }
+}
+
+TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
+    constexpr int count = 2'000;
+    constexpr int length = 10'000;
+    const auto recordNumbered = [](int number) { return leftJustify(std::to_string(number), length); };
+    RecordFile work = files.createWork("BIG", length);
+    for (int number = 1; number <= count; ++number) {
+        work.write(number, recordNumbered(number));
+    }
+    RecordFile copy = shared("COPY", length);
+    copyFile(work, copy);
+    const RecordFile theirs = other.files.opener("COPY", length, Sharing::Always);
+    for (int number = count; number >= 1; --number) {
+        ASSERT_TRUE(theirs.get(number) == recordNumbered(number)) << number;
+    }
+}
+
+TEST_F(Records, TextIsReadLineByLineWhateverEndsTheLines) {
+    // The first line's CR is the last byte of the first piece that is read.
+    const std::string longLine((256 << 10) - 1, 'x');
+    TextWriter writer(files.createWork("TEMP.SEQ"));
+    writer.writeLine(longLine);
+    writer.write("lf\ncr\r\r\nlast");
+    writer.close();
+
+    std::vector<std::string> lines;
+    TextReader reader(files.openWork("TEMP.SEQ"));
+    while (const auto line = reader.nextLine()) {
+        lines.emplace_back(*line);
+    }
+    EXPECT_TRUE(lines == (std::vector<std::string>{longLine, "lf", "cr", "", "last"}));
+}
+
+}  // namespace
+}  // namespace kova::test
