@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <thread>
 
@@ -10,12 +12,7 @@ namespace {
 /// A change that shifts, shortens, creates and removes files.
 class Change : public TwoStations {
 protected:
-    void SetUp() override { layOut(); }
-
-    void layOut() {
-        for (const auto& [name, bytes] : dataFiles(data.path())) {
-            std::filesystem::remove(data.path() / name);
-        }
+    Change() {
         for (const auto& [name, bytes] : before) {
             data.write(name, bytes);
         }
@@ -51,6 +48,17 @@ TEST_F(Change, LeavesTheFilesAsTheyWereWhicheverWriteFails) {
     }
     EXPECT_GT(write, 8);
     EXPECT_EQ(dataFiles(data.path()), after);
+}
+
+TEST_F(Change, IsUndoneWhenTheHostRefusesToLetAFileGrow) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100'000, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto error = errorOf([&] { shared("TRIPS").write(3, std::string(200'000, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(error, DosError::DiskFull);
+    EXPECT_EQ(dataFiles(data.path()), before);
 }
 
 TEST_F(Change, OfADeadStationIsUndoneBeforeARunningOneReadsAgain) {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "toolkit/platform/signals.h"
+
 namespace kova {
 namespace {
 
@@ -120,14 +122,14 @@ public:
     void write(std::int64_t offset, std::string_view bytes) override {
         while (!bytes.empty()) {
             const auto count =
-                checked([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), offset); });
+                growing([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), offset); });
             offset += count;
             bytes.remove_prefix(count);
         }
     }
 
     void resize(std::int64_t size) override {
-        checked([&] { return ::ftruncate(descriptor_, size); });
+        growing([&] { return ::ftruncate(descriptor_, size); });
     }
 
     void sync() override {
@@ -158,6 +160,18 @@ private:
             throwHostError(name_);
         }
         return result;
+    }
+
+    /// The host's limit on a file's size counts as a full disk, and does not kill the program.
+    template <class Call>
+    std::int64_t growing(Call call) const {
+        const HeldSignals tooLarge{SIGXFSZ};
+        try {
+            return checked(call);
+        } catch (const DiskError&) {
+            tooLarge.discard();
+            throw;
+        }
     }
 
     struct stat status() const {
