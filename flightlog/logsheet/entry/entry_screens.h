@@ -15,6 +15,15 @@ EntryScreen costScreen(Logsheet& sheet);
 EntryScreen paxScreen(Logsheet& sheet);
 EntryScreen acftScreen(Logsheet& sheet);
 
+/// The logsheet's frame. Adding, deleting and modifying are named in its top line.
+void screenTitle(Console& console, LogMode mode);
+
+/// Rows 3 to 6: the aircraft, the date and the log number.
+void logHeader(const Logsheet& sheet);
+
+/// Clears the screen and draws the frame with the logsheet's header, and a line under that.
+void showHeaderScreen(const Logsheet& sheet);
+
 /// Clears the screen and draws a background from the screen library inside the logsheet's frame.
 void showEntryScreen(const Logsheet& sheet, std::string_view background);
 
