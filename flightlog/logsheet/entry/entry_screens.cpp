@@ -40,9 +40,8 @@ void showEntryScreen(const Logsheet& sheet, std::string_view background) {
 
 bool savePrompt(Logsheet& sheet) {
     if (sheet.mode == LogMode::Modify) return true;
-    const char answer =
-        ynPrompt(sheet.program.console,
-                 "Press S=Save Log,  P=Print Daily Trip Report/Save,  Q=Quit,  N=None", "NQPS");
+    const char answer = ynPrompt(
+        sheet.program.console, "Press S=Save Log,  P=Print Daily Trip Report/Save,  Q=Quit,  N=None", "NQPS");
     if (answer == 'N') return false;
     if (answer == 'Q') return true;
     return saveLogsheet(sheet);
