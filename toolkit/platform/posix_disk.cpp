@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "toolkit/platform/descriptor.h"
 #include "toolkit/platform/signals.h"
 
 namespace kova {
@@ -85,11 +86,8 @@ struct flock lockRequest(ByteRange range, short type) {
 
 class PosixFile : public DiskFile {
 public:
-    PosixFile(int descriptor, fs::path path)
-        : descriptor_(descriptor), path_(std::move(path)), name_(path_.filename()) {}
-    PosixFile(const PosixFile&) = delete;
-    PosixFile& operator=(const PosixFile&) = delete;
-    ~PosixFile() override { ::close(descriptor_); }
+    PosixFile(Descriptor descriptor, fs::path path)
+        : descriptor_(std::move(descriptor)), path_(std::move(path)), name_(path_.filename()) {}
 
     const std::string& name() const override { return name_; }
     bool isRegular() const { return S_ISREG(status().st_mode); }
@@ -109,7 +107,7 @@ public:
     void read(std::int64_t offset, std::span<char> bytes) const override {
         while (!bytes.empty()) {
             const auto count =
-                checked([&] { return ::pread(descriptor_, bytes.data(), bytes.size(), offset); });
+                checked([&] { return ::pread(descriptor_.get(), bytes.data(), bytes.size(), offset); });
             if (count == 0) {
                 break;
             }
@@ -122,19 +120,19 @@ public:
     void write(std::int64_t offset, std::string_view bytes) override {
         while (!bytes.empty()) {
             const auto count =
-                growing([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), offset); });
+                growing([&] { return ::pwrite(descriptor_.get(), bytes.data(), bytes.size(), offset); });
             offset += count;
             bytes.remove_prefix(count);
         }
     }
 
     void resize(std::int64_t size) override {
-        growing([&] { return ::ftruncate(descriptor_, size); });
+        growing([&] { return ::ftruncate(descriptor_.get(), size); });
     }
 
     void sync() override {
         // EINVAL comes from a device, or a file system, that has nothing to sync.
-        if (uninterrupted([&] { return ::fdatasync(descriptor_); }) != 0 && errno != EINVAL) {
+        if (uninterrupted([&] { return ::fdatasync(descriptor_.get()); }) != 0 && errno != EINVAL) {
             throwHostError(name_);
         }
     }
@@ -144,12 +142,12 @@ public:
 
     void unlock(ByteRange range) noexcept override {
         struct flock request = lockRequest(range, F_UNLCK);
-        ::fcntl(descriptor_, F_OFD_SETLK, &request);
+        ::fcntl(descriptor_.get(), F_OFD_SETLK, &request);
     }
 
     bool lockedElsewhere(ByteRange range) const override {
         struct flock request = lockRequest(range, F_RDLCK);
-        return ::fcntl(descriptor_, F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
+        return ::fcntl(descriptor_.get(), F_OFD_GETLK, &request) == 0 && request.l_type != F_UNLCK;
     }
 
 private:
@@ -176,15 +174,15 @@ private:
 
     struct stat status() const {
         struct stat now {};
-        checked([&] { return ::fstat(descriptor_, &now); });
+        checked([&] { return ::fstat(descriptor_.get(), &now); });
         return now;
     }
 
     /// A file system without locks cannot be shared, but one station can work on it: it grants every lock.
     bool setLock(int command, ByteRange range, Lock kind) {
         struct flock request = lockRequest(range, kind == Lock::Shared ? F_RDLCK : F_WRLCK);
-        if (uninterrupted([&] { return ::fcntl(descriptor_, command, &request); }) == 0 || errno == EINVAL ||
-            errno == EOPNOTSUPP) {
+        if (uninterrupted([&] { return ::fcntl(descriptor_.get(), command, &request); }) == 0 ||
+            errno == EINVAL || errno == EOPNOTSUPP) {
             return true;
         }
         if (command == F_OFD_SETLK && (errno == EAGAIN || errno == EACCES)) {
@@ -193,7 +191,7 @@ private:
         throwHostError(name_);
     }
 
-    int descriptor_;
+    Descriptor descriptor_;
     fs::path path_;
     std::string name_;
 };
@@ -216,14 +214,14 @@ std::unique_ptr<DiskFile> PosixDisk::open(Place place, std::string_view name, Op
     const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (mode == OpenMode::Read ? O_RDONLY : O_RDWR) |
                       (mode == OpenMode::Create ? O_CREAT : 0);
     const fs::path path = locate(place, name);
-    const int descriptor = uninterrupted([&] { return ::open(path.c_str(), flags, whatTheUmaskAllows); });
-    if (descriptor < 0) {
+    Descriptor descriptor(uninterrupted([&] { return ::open(path.c_str(), flags, whatTheUmaskAllows); }));
+    if (!descriptor) {
         if (errno == ENOENT && mode != OpenMode::Create) {
             return nullptr;
         }
         throwHostError(name);
     }
-    auto file = std::make_unique<PosixFile>(descriptor, path);
+    auto file = std::make_unique<PosixFile>(std::move(descriptor), path);
     if (place != Place::UserPath && !file->isRegular()) {
         throw DiskError(DosError::PathFileAccess, std::string(name));
     }
@@ -238,11 +236,11 @@ void PosixDisk::remove(Place place, std::string_view name) {
 }
 
 void PosixDisk::syncNames() {
-    const int descriptor = ::open(dataDirectory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
+    Descriptor descriptor(::open(dataDirectory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor) {
         throwHostError(dataDirectory_.native());
     }
-    PosixFile(descriptor, dataDirectory_).sync();
+    PosixFile(std::move(descriptor), dataDirectory_).sync();
 }
 
 DiskSpace PosixDisk::space() const {
