@@ -19,6 +19,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr std::string_view cover = "K O V A";
+constexpr std::string_view hints = "Press ? for more help.";
 
 class RealTerminal : public ::testing::Test {
 protected:
@@ -97,12 +98,15 @@ TEST_F(RealTerminal, TheHotKeysWork) {
         .fills("cd /; expr 600 + 66")
         .waitFor("666")
         .waitFor("Press any key to continue...");
-    tmux.presses(Key::Space).waitFor(cover);
+    tmux.presses(Key::Space).waitFor(hints);
 
     tmux.presses(Key::AltS).fills("command").waitFor("Type 'exit'").fills("expr 700 + 77").waitFor("777");
-    tmux.fills("exit").waitFor("Press any key to continue...").presses(Key::Space).waitFor(cover);
+    tmux.fills("exit").waitFor("Press any key to continue...").presses(Key::Space).waitFor(hints);
 
-    tmux.presses(Key::AltF1, Key::Enter).waitFor("AIRCRAFT LOG").presses("Oil added", Key::F1).waitFor(cover);
+    tmux.presses(Key::AltF1, Key::Enter)
+        .waitFor("AIRCRAFT LOG")
+        .presses("Oil added", Key::F1)
+        .waitUntilGone("AIRCRAFT LOG");
     EXPECT_THAT(data.read("N100KV.LOG"), StartsWith("Oil added"));
 }
 

@@ -40,10 +40,7 @@ TEST_F(StartUp, ReadsTheSwitchFilesInAnyCase) {
 }
 
 TEST_F(StartUp, ReadsTheInstallationRecord) {
-    restartWith(1, 60,
-                "1 D      NY      []\x17"
-                "E",
-                {"/DEV=:"});
+    restartWith(1, 60, "1 D      NY      []\027E", {"/DEV=:"});
     EXPECT_EQ(settings.prtDevice, "LPT3:");
     EXPECT_TRUE(settings.netMode && settings.chgLogFlag);
     EXPECT_EQ(settings.today.todayShort, "15-05-90");
@@ -52,9 +49,7 @@ TEST_F(StartUp, ReadsTheInstallationRecord) {
 }
 
 TEST_F(StartUp, ReadingAgainTakesEverythingButThePrinterAfresh) {
-    restartWith(1, 60,
-                "  D              []\x17"
-                "E");
+    restartWith(1, 60, "  D              []\027E");
     data.write("COMPANY", blanks(80));
     setColor(station);
     EXPECT_EQ(settings.prtDevice, "LPT3");
