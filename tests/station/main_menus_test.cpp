@@ -128,6 +128,18 @@ TEST_F(WholeProgram, AProgramOfEightyBytesIsNotAvailableToTripKeep) {
     EXPECT_EQ(handedTo, "/programs/DUTYBOOK");
 }
 
+TEST_F(WholeProgram, AHandOverFileThatCannotBeWrittenStopsTheHandOver) {
+    installAll();
+    data.write("OPSTALLY.PRM", record("401"));
+    run(flogMain);
+    disk.failAt(1);
+    user.presses(Key::F4, Key::F3);
+    EXPECT_THAT(screen.row(25), HasSubstr("FULL"));
+    user.presses(Key::Space);
+    EXPECT_TRUE(shows("Aircraft Utilization"));
+    EXPECT_EQ(handedTo, "");
+}
+
 TEST_F(WholeProgram, ARefusedRightWritesNothing) {
     installAll();
     signOnAnn({15});
