@@ -16,11 +16,16 @@ struct AircraftRec : Record<200> {
     static constexpr TextField typeText{9, 15};
     static constexpr TextField typeCode{24, 8};  ///< a key of the aircraft types
     static constexpr TextField seats{32, 2};
-    /// Seven figures for the department's own use; only the third enters a calculation.
-    static constexpr Repeated<TextField> figure{{34, 6}, 7};
-    static constexpr TextField grossWeight = figure(3);  ///< pounds
-    static constexpr TextField usualPassengers{76, 2};
-    static constexpr TextField endurance{78, 5};
+    // From here to maxEndurance, only the gross weight enters a calculation.
+    static constexpr TextField emptyWeight{34, 6};
+    static constexpr TextField landingWeight{40, 6};
+    static constexpr TextField grossWeight{46, 6};  ///< pounds
+    static constexpr TextField fuelCapacity{52, 6};
+    static constexpr TextField fuelPerHour{58, 6};
+    static constexpr TextField cruiseSpeed{64, 6};
+    static constexpr TextField range{70, 6};
+    static constexpr TextField typicalLoad{76, 2};  ///< passengers
+    static constexpr TextField maxEndurance{78, 5};
     static constexpr TextField hobbs{83, 1};     ///< "Y": legs carry Hobbs meter readings
     static constexpr TextField fuelUnit{84, 1};  ///< of fuel burned: "G" gallons, "L" pounds
     static constexpr TextField chargeBasis{85, 1};

@@ -6,6 +6,15 @@ std::string crewTypeFileName(std::string_view crewCode) {
     return trim(crewCode) + "TYP2.DAT";
 }
 
+std::optional<RecordFile> typeOpen(Files& files, std::string_view crewCode) {
+    if (!isPlainName(crewCode)) return std::nullopt;
+    return files.openExisting(crewTypeFileName(crewCode), CrewTypeRec::length, Sharing::Always);
+}
+
+RecordFile typeCreate(Files& files, std::string_view crewCode) {
+    return files.opener(crewTypeFileName(crewCode), CrewTypeRec::length, Sharing::Always);
+}
+
 std::optional<int> typeFind(const RecordFile& types, std::string_view typeCode,
                             std::string_view description) {
     if (isBlank(typeCode)) return std::nullopt;

@@ -126,9 +126,8 @@ Duties dutiesOf(const Logsheet& sheet, const Posting& posting) {
 
 /// Only a type that the member's file already lists gets the time.
 void addOnType(const Logsheet& sheet, std::string_view code, const Minutes& minutes) {
-    if (minutes.empty() || !isPlainName(trim(code))) return;
-    auto file =
-        sheet.program.files.openExisting(crewTypeFileName(code), CrewTypeRec::length, Sharing::Always);
+    if (minutes.empty()) return;
+    std::optional<RecordFile> file = typeOpen(sheet.program.files, code);
     const AircraftType& type = sheet.aircraft.type;
     const std::optional<int> number = file ? typeFind(*file, type.typeCode, type.description) : std::nullopt;
     if (!number) return;
