@@ -13,8 +13,8 @@ namespace kova {
 /// The text of a report, with its pages. Every report is written through one of these.
 class PageWriter : public ReportText {
 public:
-    /// Starts the report text afresh.
-    PageWriter(OpsTally& program, const Selection& selection, int rptWidth);
+    /// Starts the report text afresh. The selection must outlive the writer.
+    PageWriter(OpsTally& program, const Selection& selection, int width);
 
     /// Ends the page that has been begun, if there is one, with a line that holds the form feed.
     void formFeed();
@@ -31,13 +31,20 @@ public:
     int rptWidth;
     int pageNo = 0;
     int lineCount = 0;  ///< kept by the report, which knows its own page length
+
+private:
+    /// The column at which a text stands in the middle of the page.
+    int centred(std::string_view text) const;
+
+    const OpsTally& program_;
+    const Selection& selection_;
 };
 
 /// Offers the report that a PageWriter has written and closed. `sortAgain`, if set, writes it anew.
 void showReport(OpsTally& program, int width, FileOutput fileOutput = FileOutput::Plain,
                 std::function<bool()> sortAgain = {});
 
-/// Hours as "12:05" or as "12.08", right-justified.
+/// Hours as "12:05" or as "12.08", right-justified. A text that is wider stays whole.
 std::string timeText(float hours, int width, const Company& company);
 
 /// A number with a fixed count of decimals, right-justified; stars when it does not fit.

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "records/trips.h"
 #include "reports/selection/selection.h"
 
 namespace kova {
 
-/// Reads one aircraft's trips in a date range, front to back. It changes and creates no file.
+/// Reads one aircraft's trips in a date range, front to back. It changes and creates no file, and keeps those
+/// that it reads open for as long as it lives.
+///
+/// A damaged file gives what can be made of it: a trip has the legs that are really there, up to its count,
+/// and records that belong to no trip are passed over.
 ///
 ///     for (TripReader trip(files, aircraft, range); trip.next();) {
 ///         for (const TripLeg& leg : trip.legs()) ...
@@ -20,9 +27,9 @@ public:
     /// Moves on to the next trip; false when the range has no more.
     bool next();
 
-    const TripHdr& header() const;
+    const TripHdr& header() const { return header_; }
     /// Leg n is at index n - 1.
-    std::span<const TripLeg> legs() const;
+    std::span<const TripLeg> legs() const { return std::span(legs_).first(legCount_); }
 
     // The rest is read only when it is asked for.
 
@@ -33,6 +40,64 @@ public:
     std::optional<ChgRec> chargeRecord(const TripLeg& leg) const;
     /// The company and department that a passenger slot is charged to, unless it is the passenger's own.
     std::optional<std::string> deptText(const TripXLeg& leg, int slot) const;
+
+private:
+    /// One of the aircraft's other files, opened by the first read.
+    class Companion {
+    public:
+        Companion(Files& files, std::string name, Sharing sharing)
+            : files_(files), name_(std::move(name)), sharing_(sharing) {}
+
+        /// Nothing when the file has no such record.
+        template <class Layout>
+        std::optional<Layout> get(int number);
+
+    private:
+        Files& files_;
+        std::string name_;
+        Sharing sharing_;
+        bool opened_ = false;
+        std::optional<RecordFile> file_;
+        int count_ = 0;
+    };
+
+    /// The date keys from one to another, and the records between which their trips lie.
+    struct Stretch {
+        std::string firstKey;
+        std::string lastKey;
+        int next = 1;
+        int last = 0;
+    };
+
+    TripReader(Files& files, const AircraftFileNames& names, const DateRange& range);
+
+    Stretch stretchOf(std::string_view firstKey, std::string_view lastKey) const;
+    /// The first header dated on or after the key; past the end when there is none.
+    int findFirstLog(std::string_view key) const;
+    /// The last header dated on or before the key; 0 when there is none.
+    int findLastLog(std::string_view key) const;
+    bool nextIn(Stretch& stretch);
+    void readLegs();
+    bool extended() const { return header_.hasExtension() || header_.hasCrewGrid(); }
+
+    std::optional<RecordFile> trips_;
+    int end_ = 0;  ///< the last record of the data
+    Stretch stretch_;
+    Stretch afterCentury_;  ///< the rest of a range that runs past the year 99; the file begins with it
+
+    TripHdr header_;
+    int headerNumber_ = 0;
+    std::array<TripLeg, maxLegs> legs_;
+    std::array<int, maxLegs> legNumbers_{};  ///< the record of each leg
+    int legCount_ = 0;
+
+    mutable Companion extensions_;
+    mutable Companion charges_;
+    mutable Companion deptTexts_;
 };
+
+/// An aircraft's trip file, or its period summaries, shared with other readers; nothing when it has none.
+std::optional<RecordFile> tripFileOpen(Files& files, const AircraftFileNames& names);
+std::optional<RecordFile> periodFileOpen(Files& files, const AircraftFileNames& names);
 
 }  // namespace kova

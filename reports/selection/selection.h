@@ -15,7 +15,8 @@ struct RangeDate {
     std::string rangeKey;
 };
 
-/// The days that a report covers, both included.
+/// The days that a report covers, both included. When they run from one century into the next, the first key
+/// is the greater.
 struct DateRange {
     RangeDate first;
     RangeDate last;
@@ -23,6 +24,14 @@ struct DateRange {
 
 /// What passengers are grouped by.
 enum class Grouping { WholeText, Company, Department, CompanyAndDepartment };
+
+/// The city code that stands for every airport abroad.
+inline constexpr std::string_view internationalCode = "INTL";
+
+constexpr bool listsPassengers(ReptKind kind) {
+    return kind == ReptKind::PassengerSummary || kind == ReptKind::PassengerSurvey ||
+           kind == ReptKind::SiflSummary;
+}
 
 /// What a report is to cover. Each report reads the parts that were asked for it.
 struct Selection {

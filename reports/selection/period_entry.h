@@ -1,0 +1,28 @@
+#pragma once
+
+// The screen that asks which months or which days a report covers.
+
+#include <string_view>
+
+#include "reports/selection/selection.h"
+
+namespace kova {
+
+/// The keys of this screen, which the cost screens after it keep.
+inline constexpr std::string_view periodKeyMask = "00XX0XXXX22";
+
+/// Last month; its year up to it; and the twelve months that end with it.
+Periods periodDefault(const Date& today);
+
+/// Whether a span of months, as YYMM, includes a month. One that starts above its end runs into the next
+/// century.
+constexpr bool covers(int start, int end, int month) {
+    if (start <= end) return month >= start && month <= end;
+    return month >= start || (month > 0 && month <= end);
+}
+
+/// Asks for the periods, or for the date range and the filters, as the kind of report needs. Returns F1, F5
+/// or F10; after F1 every span has both its ends, in order.
+Key periodEntry(OpsTally& program, std::string_view title, Selection& selection);
+
+}  // namespace kova
