@@ -1,7 +1,7 @@
 # The front door. CMake does the building; see README.md.
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find toolkit records flightlog reports tools tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+SOURCES = $(shell find toolkit records flightlog reports tools sample tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 BUILD_PACKAGES = g++ cmake libncurses-dev
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format
 

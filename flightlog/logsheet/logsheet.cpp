@@ -39,12 +39,6 @@ LegChargeSettings defaultCharges(const AircraftRec& aircraft) {
             .mode = mode == 'Y' ? ChargeTo::Split : static_cast<ChargeTo>(mode)};
 }
 
-std::string bytesOf(const RecordFile& chargeWork) {
-    std::string bytes = blanks(maxLegs * ChgRec::length);
-    chargeWork.read(1, bytes);
-    return bytes;
-}
-
 /// All that a logsheet keeps for one leg, wherever it keeps it.
 struct WholeLeg {
     Leg leg;
@@ -95,7 +89,7 @@ Logsheet::Logsheet(TripKeep& owner, LogAircraft& flownBy, LogMode purpose, const
 }
 
 bool Logsheet::tripChanged() const {
-    return trip != asOpened || bytesOf(chargeWork) != chargesAsOpened;
+    return trip != asOpened || chargeWork.contents() != chargesAsOpened;
 }
 
 void Logsheet::legDelete(int legNo) {
@@ -117,7 +111,7 @@ void Logsheet::legInsert(int legNo) {
 void Logsheet::markOpened(std::optional<int> storedAt) {
     asOpened = trip;
     tripRec = storedAt;
-    chargesAsOpened = bytesOf(chargeWork);
+    chargesAsOpened = chargeWork.contents();
     crwSave(crewTransfer, trip);
 }
 
