@@ -56,4 +56,9 @@ bool airportMatch(std::string_view one, std::string_view other) {
     return (isShort(first) && 'K' + first == second) || (isShort(second) && 'K' + second == first);
 }
 
+std::string airportKey(std::string_view code) {
+    const std::string trimmed = trim(code);
+    return repeated('K', AirportRec::code.width - lengthOf(trimmed)) + trimmed;
+}
+
 }  // namespace kova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/tables/table.h"
@@ -31,5 +32,8 @@ std::optional<AirportRec> findAirport(Table& airports, std::string_view code);
 
 /// Whether two codes are equal, or one is the other with "K" in front.
 bool airportMatch(std::string_view one, std::string_view other);
+
+/// What all the codes that match each other have in common, for use as the key of a hash table.
+std::string airportKey(std::string_view code);
 
 }  // namespace kova

@@ -3,8 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "reports/airport_pairs.h"
+#include "reports/fuel_purchase.h"
 #include "reports/ops_tally.h"
 #include "reports/report_list.h"
+#include "reports/trip_summary.h"
 #include "toolkit/station/dos_command.h"
 #include "toolkit/station/hot_keys.h"
 #include "toolkit/station/menu_bar.h"
@@ -56,6 +59,9 @@ private:
 
 void dispatch(OpsTally& app, Choice choice) {
     switch (choice) {
+    case Choice::TripSummary: return tripSumRpt(app, itemText(choice));
+    case Choice::AirportPairs: return aptPairRpt(app, itemText(choice));
+    case Choice::FuelPurchase: return fuelRpt(app, itemText(choice));
     case Choice::OtherReports: otherRpts(app); return;
     case Choice::DosCommand: return dosCmd(app.station);
     default: return;

@@ -1,0 +1,263 @@
+#include "reports/airport_pairs.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "reports/leg_scan.h"
+#include "reports/page_writer.h"
+#include "reports/selection/prompts.h"
+#include "toolkit/files/work_file.h"
+#include "toolkit/values/times.h"
+
+namespace kova {
+namespace {
+
+// The figures.
+
+/// One flight, or many added up. A double holds any of these sums exactly, ready to be divided.
+struct Traffic {
+    double passengerFlights = 0;
+    double ferryFlights = 0;
+    double otherFlights = 0;
+    double passengers = 0;
+    double seats = 0;  ///< on the passenger flights
+    double distance = 0;
+    double minutes = 0;
+    double fuel = 0;  ///< pounds burned
+
+    double flights() const { return passengerFlights + ferryFlights + otherFlights; }
+    float hours() const { return static_cast<float>(minutes / 60); }
+    float averageHours() const { return static_cast<float>(ratio(minutes / 60, flights())); }
+
+    void add(const Traffic& more) {
+        passengerFlights += more.passengerFlights;
+        ferryFlights += more.ferryFlights;
+        otherFlights += more.otherFlights;
+        passengers += more.passengers;
+        seats += more.seats;
+        distance += more.distance;
+        minutes += more.minutes;
+        fuel += more.fuel;
+    }
+};
+
+/// The flights in one direction between two airports, whose codes are those of the first of them.
+struct AirportPair {
+    std::string from;
+    std::string to;
+    Traffic traffic;
+};
+
+struct PairFigures {
+    std::vector<AirportPair> pairs;
+    Traffic total;
+};
+
+/// A time that no leg can have taken counts as 0.
+int flightMinutes(const TripHdr& header, const TripLeg& leg) {
+    constexpr int longestLeg = 24 * 60;
+    const int minutes =
+        header.hobbsMode() ? timeSing(leg[TripLeg::hobbsTime]).minutes : leg.minutes(TripLeg::flightTime);
+    return minutes >= 0 && minutes <= longestLeg ? minutes : 0;
+}
+
+Traffic trafficOf(const TripHdr& header, const TripLeg& leg, const LegTypes& legTypes, int seats) {
+    Traffic flight;
+    flight.distance = leg.count(TripLeg::distance);
+    flight.minutes = flightMinutes(header, leg);
+    flight.fuel = leg.count(TripLeg::fuelBurned);
+
+    const int type = isLegType(leg[TripLeg::legType]) ? leg[TripLeg::legType] : 1;
+    if (legTypes.carriesPassengers(type)) {
+        flight.passengerFlights = 1;
+        flight.passengers = leg.paxCount();
+        flight.seats = seats;
+    } else if (contains(legTypes.legTypeName(type), "FERRY")) {
+        flight.ferryFlights = 1;
+    } else {
+        flight.otherFlights = 1;
+    }
+    return flight;
+}
+
+/// Nothing after Esc.
+std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selection) {
+    PairFigures figures;
+    std::unordered_map<std::string, std::size_t> index;
+    for (const AircraftRec& aircraft : selection.aircraft) {
+        const int seats = aircraft.seatCount();
+        const auto add = [&](const TripHdr& header, const TripLeg& leg) {
+            const std::string_view from = leg[TripLeg::from];
+            const std::string_view to = leg[TripLeg::to];
+            const auto [entry, isNew] =
+                index.try_emplace(airportKey(from) + airportKey(to), figures.pairs.size());
+            if (isNew) figures.pairs.push_back({std::string(from), std::string(to)});
+            const Traffic flight = trafficOf(header, leg, program.settings.legTypes, seats);
+            figures.pairs[entry->second].traffic.add(flight);
+            figures.total.add(flight);
+        };
+        if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
+    }
+    return figures;
+}
+
+// The layout.
+
+constexpr int reportWidth = 102;
+constexpr int pageLength = 55;
+
+/// A pair's line of the report, kept in a work file to be sorted. The numbers are right-justified.
+struct PairRec : Record<112> {
+    static constexpr TextField pair{1, 9};
+    static constexpr TextField averageDistance{10, 7};
+    static constexpr TextField passengerFlights{17, 7};
+    static constexpr TextField passengers{24, 7};
+    static constexpr TextField loadFactor{31, 7};
+    static constexpr TextField ferryFlights{38, 7};
+    static constexpr TextField otherFlights{45, 7};
+    static constexpr TextField flights{52, 7};
+    static constexpr TextField distance{59, 7};
+    static constexpr TextField time{66, 7};
+    static constexpr TextField averageTime{73, 7};
+    static constexpr TextField fuel{80, 9};
+    static constexpr TextField averageFuel{89, 7};
+    static constexpr TextField distancePerPound{96, 7};
+    static constexpr TextField roundTrip{103, 9};  ///< the same for both directions; not printed
+
+    static constexpr TextField printed = stretch(pair, distancePerPound);
+};
+
+constexpr auto sortFields = std::to_array<SortField>({
+    {"Airport Pair", PairRec::pair},
+    {"Round Trips", PairRec::roundTrip},
+    {"Distance", PairRec::averageDistance},
+    {"Passenger Flights", PairRec::passengerFlights},
+    {"Number of Passengers", PairRec::passengers},
+    {"Load Factor", PairRec::loadFactor},
+    {"Ferry Flights", PairRec::ferryFlights},
+    {"Other Flights", PairRec::otherFlights},
+    {"Total Flights", PairRec::flights},
+    {"Total N.M.", PairRec::distance},
+    {"Total Time", PairRec::time},
+    {"Average Time", PairRec::averageTime},
+    {"Fuel Burn", PairRec::fuel},
+    {"Average Fuel Burn", PairRec::averageFuel},
+    {"NM / Lb", PairRec::distancePerPound},
+});
+constexpr Position sortFieldsCorner{5, 50};
+
+PairRec pairRecord(const AirportPair& pair, const Company& company) {
+    PairRec record;
+    const auto setNumber = [&](TextField field, double value, int decimals = 0) {
+        record.set(field, numFmt(value, field.width, decimals));
+    };
+    const auto setTime = [&](TextField field, float hours) {
+        const std::string text = timeText(hours, field.width, company);
+        record.set(field, lengthOf(text) > field.width ? repeated('*', field.width) : text);
+    };
+    const Traffic& traffic = pair.traffic;
+    const double averageFuel = traffic.fuel / traffic.flights();
+    record.set(PairRec::pair, join(pair.from, ' ', pair.to));
+    setNumber(PairRec::averageDistance, roundToInt(traffic.distance / traffic.flights()));
+    setNumber(PairRec::passengerFlights, traffic.passengerFlights);
+    setNumber(PairRec::passengers, traffic.passengers);
+    setNumber(PairRec::loadFactor, ratio(traffic.passengers * 100, traffic.seats), 1);
+    setNumber(PairRec::ferryFlights, traffic.ferryFlights);
+    setNumber(PairRec::otherFlights, traffic.otherFlights);
+    setNumber(PairRec::flights, traffic.flights());
+    setNumber(PairRec::distance, traffic.distance);
+    setTime(PairRec::time, traffic.hours());
+    setTime(PairRec::averageTime, traffic.averageHours());
+    setNumber(PairRec::fuel, traffic.fuel);
+    setNumber(PairRec::averageFuel, averageFuel < 1 ? 0 : averageFuel);
+    setNumber(PairRec::distancePerPound, ratio(traffic.distance, traffic.fuel), 3);
+    record.set(PairRec::roundTrip, join(std::min(pair.from, pair.to), ' ', std::max(pair.from, pair.to)));
+    return record;
+}
+
+void pageHeading(PageWriter& out) {
+    out.formFeed();
+    out.reptPageHead();
+    out.text(repeated('-', 79)).line(" ******** FUEL ********");
+    out.at(21).line("PAX    NO. % LOAD  FERRY  OTHER  TOTAL  TOTAL  TOTAL   AVG.    FUEL   AVG.    NM/");
+    out.text("FROM TO    DIST    ");
+    out.line("FLTS    PAX FACTOR   FLTS   FLTS   FLTS   N.M.   TIME   TIME    BURN   BURN    LB");
+    out.line(repeated('-', reportWidth));
+}
+
+void writeTotals(PageWriter& out, const Traffic& total) {
+    out.line().text("TOTALS").at(PairRec::passengerFlights.position + 1);
+    out.pattern("###### ######        ###### ###### ###### ###### &      #########",
+                {total.passengerFlights, total.passengers, total.ferryFlights, total.otherFlights,
+                 total.flights(), total.distance, out.timeText(total.hours(), 6), total.fuel});
+    out.endLine().line();
+    out.pattern("Avg. Load Factor        =####.#", {ratio(total.passengers, total.passengerFlights)})
+        .endLine();
+    out.text("Avg. Trip Time (hrs)    =").line(out.timeText(total.averageHours(), 7));
+    out.pattern("Avg. Fuel Burn (lbs/hr) =######", {ratio(total.fuel * 60, total.minutes)}).endLine();
+    out.pattern("Avg. NM/lb              =##.###", {ratio(total.distance, total.fuel)}).endLine();
+}
+
+/// The lines of the pairs, from which the report can be written in one order after another.
+class PairText {
+public:
+    PairText(OpsTally& program, const Selection& selection, const PairFigures& figures)
+        : program_(program),
+          selection_(selection),
+          total_(figures.total),
+          work_(program.files, "temp.rpt", PairRec::length) {
+        for (const AirportPair& pair : figures.pairs)
+            work_.put(++count_, pairRecord(pair, program.settings.company));
+    }
+
+    /// Writes the report in the order of one field. False: the user has stopped the sort, and nothing is
+    /// written.
+    bool aptPairPrt(TextField key) {
+        constexpr int closingLines = 7;
+        if (sort(program_.console, program_.files, work_, count_, key) == SortResult::Stopped) return false;
+        PageWriter out(program_, selection_, reportWidth);
+        pageHeading(out);
+        for (int number = 1; number <= count_; ++number) {
+            if (out.lineCount > pageLength) pageHeading(out);
+            ++out.lineCount;
+            out.line(work_.get<PairRec>(number)[PairRec::printed]);
+        }
+        writeTotals(out, total_);
+        if (out.lineCount + closingLines > pageLength) pageHeading(out);
+        out.line().line();
+        out.acftList();
+        out.close();
+        return true;
+    }
+
+private:
+    OpsTally& program_;
+    const Selection& selection_;
+    Traffic total_;
+    WorkFile work_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+void aptPairRpt(OpsTally& program, std::string_view reptTitle) {
+    Console& console = program.console;
+    const std::optional<Selection> selection = reptSelect(program, ReptKind::AirportPairs, reptTitle);
+    if (!selection) return;
+    console.printLine(statusRow, Clr::Status,
+                      "ASSEMBLING AIRPORT PAIR REPORT ...      PRESS <ESC> TO TERMINATE");
+    const std::optional<PairFigures> figures = gatherPairs(program, *selection);
+    if (!figures) return;
+    if (figures->pairs.empty()) return noRecords(console);
+
+    PairText text(program, *selection, *figures);
+    if (!text.aptPairPrt(PairRec::pair)) return;
+    showReport(program, reportWidth, FileOutput::Formatted,
+               [&] { return text.aptPairPrt(sortFieldSel(console, sortFieldsCorner, sortFields).key); });
+}
+
+}  // namespace kova

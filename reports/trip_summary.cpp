@@ -1,0 +1,282 @@
+#include "reports/trip_summary.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/leg_scan.h"
+#include "reports/page_writer.h"
+
+namespace kova {
+namespace {
+
+// The figures.
+
+/// What is shown of one leg, and added up over many.
+struct Flown {
+    int legs = 0;
+    std::int64_t blockMinutes = 0;
+    std::int64_t flightMinutes = 0;
+    std::int64_t distance = 0;
+    std::int64_t passengers = 0;
+
+    void add(const Flown& more) {
+        legs += more.legs;
+        blockMinutes += more.blockMinutes;
+        flightMinutes += more.flightMinutes;
+        distance += more.distance;
+        passengers += more.passengers;
+    }
+};
+
+struct ListedLeg {
+    std::string trip;  ///< date and log number; empty unless this is the first leg listed of its trip
+    std::string route;
+    std::string crew;
+    int legType = 0;
+    Flown flown;
+};
+
+struct ListedMonth {
+    int periodCode = 0;  ///< YY x 100 + MM
+    std::vector<ListedLeg> legs;
+    Flown total;
+};
+
+/// Which of the two cities a leg must match.
+enum class SearchOption { Either, Both };
+
+bool matchesCity(std::string_view code, std::string_view city) {
+    if (isBlank(city)) return true;
+    if (city != "INTL") return airportMatch(code, city);
+    return lengthOf(trim(code)) == AirportRec::code.width && !code.starts_with('K') && !code.starts_with('P');
+}
+
+bool isWanted(const TripLeg& leg, const Selection& selection, SearchOption option) {
+    const bool departs = matchesCity(leg[TripLeg::from], selection.departureCity);
+    const bool arrives = matchesCity(leg[TripLeg::to], selection.destinationCity);
+    return option == SearchOption::Both ? departs && arrives : departs || arrives;
+}
+
+/// A time that no leg can have taken counts as 0.
+int plausible(int minutes) {
+    constexpr int longestLeg = 20 * 60;
+    return minutes <= longestLeg ? minutes : 0;
+}
+
+/// A Hobbs time counts in whole tenths of an hour.
+int flightMinutes(const TripHdr& header, const TripLeg& leg) {
+    constexpr double allowance = 0.001;
+    if (!header.hobbsMode()) return leg.minutes(TripLeg::flightTime);
+    return floorToInt(6.0 * floorToInt(leg.amount(TripLeg::hobbsTime) * 10 + allowance));
+}
+
+Flown flownOn(const TripHdr& header, const TripLeg& leg) {
+    return {.legs = 1,
+            .blockMinutes = plausible(leg.minutes(TripLeg::blockTime)),
+            .flightMinutes = plausible(flightMinutes(header, leg)),
+            .distance = leg.count(TripLeg::distance),
+            .passengers = leg.paxCount()};
+}
+
+/// The first three crewmembers of positions 1 to 4, or the two pilots of a trip that has no crew grid.
+std::string crewText(const TripHdr& header, const TripLeg& leg) {
+    constexpr int positionsShown = 4;
+    constexpr int mostShown = 3;
+    const LegCrew crew = crewOf(header, leg);
+    if (!header.hasCrewGrid())
+        return join(isBlank(crew[0]) ? "" : crew[0], isBlank(crew[1]) ? "" : '/' + crew[1]);
+
+    std::string text;
+    int shown = 0;
+    for (const auto* code = crew.begin(); code != crew.begin() + positionsShown && shown < mostShown;
+         ++code) {
+        if (isBlank(*code) || std::find(crew.begin(), code, *code) != code) continue;
+        if (shown++ > 0) text += '/';
+        text += *code;
+    }
+    return text;
+}
+
+/// The months in which an aircraft flew legs that are wanted. Nothing after Esc.
+std::optional<std::vector<ListedMonth>> gatherMonths(OpsTally& program, const AircraftRec& aircraft,
+                                                     const Selection& selection, SearchOption option) {
+    std::vector<ListedMonth> months;
+    TripHdr lastListed;
+    const auto list = [&](const TripHdr& header, const TripLeg& leg) {
+        if (!isWanted(leg, selection, option)) return;
+        std::string trip;
+        if (header != lastListed) {
+            lastListed = header;
+            trip = join(header[TripHdr::dateText], ' ', header[TripHdr::logNumber]);
+            const int periodCode = floorToInt(valueOf(header[TripHdr::dateKey]) / 100);
+            if (months.empty() || months.back().periodCode != periodCode) months.push_back({periodCode});
+        }
+        const Flown flown = flownOn(header, leg);
+        months.back().total.add(flown);
+        months.back().legs.push_back({std::move(trip), join(leg[TripLeg::from], '/', leg[TripLeg::to]),
+                                      crewText(header, leg), leg[TripLeg::legType], flown});
+    };
+    if (!scanLegs(program, aircraft, selection.range, list)) return std::nullopt;
+    return months;
+}
+
+// The layout.
+
+constexpr int reportWidth = 80;
+constexpr int pageLength = 55;
+
+class SummaryText {
+public:
+    SummaryText(OpsTally& program, const Selection& selection)
+        : selection_(selection),
+          legTypes_(program.settings.legTypes),
+          out_(program, selection, reportWidth) {}
+
+    void addAircraft(const AircraftRec& aircraft, const std::vector<ListedMonth>& months) {
+        registration_ = aircraft[AircraftRec::registration];
+        pageHeading();
+        Flown total;
+        for (const ListedMonth& month : months) {
+            for (const ListedLeg& leg : month.legs) legLine(leg);
+            monthTotals(month);
+            total.add(month.total);
+        }
+        aircraftTotals(total);
+        if (months.empty()) noActivity();
+    }
+
+    void finish() {
+        out_.acftListPrt(1);
+        out_.close();
+    }
+
+private:
+    enum Column { Route = 18, Type = 29, Block = 36, Flight = 44, Distance = 52, Pax = 60, Crew = 65 };
+
+    void pageHeading() {
+        out_.formFeed();
+        out_.reptPageHead();
+        out_.text("Aircraft: ").line(registration_);
+        cityLine("Trips Departing from: ", selection_.departureCity);
+        cityLine("Trips Headed to:      ", selection_.destinationCity);
+        rule('-');
+        out_.text("TRIP DATE / LOG").at(Type).text("Type").at(Block).text("Block").at(Flight).text("Flight");
+        out_.at(Distance).text("(NM)").at(Pax).text("Pax").at(Crew).line("Crew");
+        rule('-');
+        out_.lineCount += 4;
+    }
+
+    void cityLine(std::string_view caption, std::string_view city) {
+        if (isBlank(city)) return;
+        out_.text(caption).line(city);
+        ++out_.lineCount;
+    }
+
+    void turnFullPage() {
+        if (out_.lineCount > pageLength) pageHeading();
+    }
+
+    void legLine(const ListedLeg& leg) {
+        constexpr int timeWidth = 5;
+        turnFullPage();
+        ++out_.lineCount;
+        out_.text(leg.trip).at(Route).text(leg.route).at(Type).text(legTypes_.legTypeAbbr(leg.legType));
+        out_.at(Block).text(timeOf(leg.flown.blockMinutes, timeWidth));
+        out_.at(Flight).text(timeOf(leg.flown.flightMinutes, timeWidth));
+        out_.at(Distance).number(leg.flown.distance).at(Pax).number(leg.flown.passengers);
+        out_.at(Crew).line(leg.crew);
+    }
+
+    void monthTotals(const ListedMonth& month) {
+        out_.line();
+        rule('-');
+        out_.text(twoDigits(month.periodCode)).pattern("/##  TOTALS:  ", {month.periodCode / 100});
+        out_.number(month.total.legs).text(" Legs");
+        totalColumns(month.total);
+        rule('-');
+        out_.line();
+        out_.lineCount += 5;
+    }
+
+    void aircraftTotals(const Flown& total) {
+        turnFullPage();
+        rule('=');
+        out_.text(
+            join(selection_.range.first.rangeText, " - ", selection_.range.last.rangeText, "    TOTALS:"));
+        totalColumns(total);
+        rule('=');
+        out_.line().line();
+        out_.lineCount += 7;
+    }
+
+    /// Times of a thousand hours or more grow away from each other.
+    void totalColumns(const Flown& total) {
+        constexpr int timeWidth = 6;
+        const std::string block = timeOf(total.blockMinutes, timeWidth);
+        out_.at(Block - 1 + timeWidth - lengthOf(block)).text(block);
+        out_.at(Flight - 1).text(timeOf(total.flightMinutes, timeWidth));
+        out_.at(Distance).number(total.distance).at(Pax).number(total.passengers).endLine();
+    }
+
+    std::string timeOf(std::int64_t minutes, int width) const {
+        return out_.timeText(static_cast<float>(static_cast<double>(minutes) / 60), width);
+    }
+
+    void noActivity() {
+        const std::string stars = repeated('*', 30);
+        out_.line().line(stars + "NO ACTIVITY TO REPORT" + stars).line();
+    }
+
+    void rule(char character) {
+        constexpr int ruleLength = 76;
+        out_.line(repeated(character, ruleLength));
+    }
+
+    const Selection& selection_;
+    const LegTypes& legTypes_;
+    PageWriter out_;
+    std::string registration_;
+};
+
+// The dialogue.
+
+/// Asked only when both cities are given. Nothing after Esc.
+std::optional<SearchOption> askSearchOption(Console& console, const Selection& selection) {
+    const std::string& from = selection.departureCity;
+    const std::string& to = selection.destinationCity;
+    if (isBlank(from) || isBlank(to)) return SearchOption::Both;
+    console.printLine(statusRow, Clr::Status,
+                      join("Select Search Option - 1. ", from, " OR ", to, "....2. ", from, " AND ", to,
+                           "....ESC to ABORT: "));
+    switch (console.inChar(statusRow, screenColumns, "12\x1B")) {
+    case '1': return SearchOption::Either;
+    case '2': return SearchOption::Both;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void tripSumRpt(OpsTally& program, std::string_view reptTitle) {
+    const std::optional<Selection> selection = reptSelect(program, ReptKind::TripSummary, reptTitle);
+    if (!selection) return;
+    const std::optional<SearchOption> option = askSearchOption(program.console, *selection);
+    if (!option) return;
+
+    program.console.printLine(statusRow, Clr::Status, "ASSEMBLING AIRCRAFT TRIP SUMMARY REPORT...");
+    program.console.cursorOff();
+    SummaryText text(program, *selection);
+    for (const AircraftRec& aircraft : selection->aircraft) {
+        const auto months = gatherMonths(program, aircraft, *selection, *option);
+        if (!months) return;
+        text.addAircraft(aircraft, *months);
+    }
+    text.finish();
+    showReport(program, reportWidth);
+}
+
+}  // namespace kova
