@@ -24,6 +24,12 @@ constexpr std::string_view distAbbr(DistUnit unit) {
     return unit == DistUnit::Kilometres ? "KM" : "NM";
 }
 
+/// The unit as a report's line names it, 13 characters.
+constexpr std::string_view distCaption(DistUnit unit) {
+    if (unit == DistUnit::StatuteMiles) return "MILE (S.M.)  ";
+    return unit == DistUnit::Kilometres ? "KILOMETER    " : "MILE (N.M.)  ";
+}
+
 constexpr std::string_view distName(DistUnit unit) {
     if (unit == DistUnit::StatuteMiles) return "Statute Miles";
     return unit == DistUnit::Kilometres ? "Kilometers" : "Nautical Miles";

@@ -6,7 +6,9 @@
 #include "reports/airport_pairs.h"
 #include "reports/fuel_purchase.h"
 #include "reports/ops_tally.h"
+#include "reports/periods/period_reports.h"
 #include "reports/report_list.h"
+#include "reports/setup.h"
 #include "reports/trip_summary.h"
 #include "toolkit/station/dos_command.h"
 #include "toolkit/station/hot_keys.h"
@@ -59,10 +61,13 @@ private:
 
 void dispatch(OpsTally& app, Choice choice) {
     switch (choice) {
+    case Choice::AircraftOperations: return opsRpt(app, itemText(choice));
     case Choice::TripSummary: return tripSumRpt(app, itemText(choice));
+    case Choice::AircraftUtilization: return utilRpt(app, itemText(choice));
     case Choice::AirportPairs: return aptPairRpt(app, itemText(choice));
     case Choice::FuelPurchase: return fuelRpt(app, itemText(choice));
     case Choice::OtherReports: otherRpts(app); return;
+    case Choice::SetupReports: return reptSetup(app, itemText(choice));
     case Choice::DosCommand: return dosCmd(app.station);
     default: return;
     }

@@ -28,13 +28,6 @@ constexpr std::array<FieldDef, 2> rangeFields{{
 
 constexpr int filterRow = 16;
 
-/// Two fields that hold the ends of a span of time.
-struct Span {
-    int start = 0;
-    int end = 0;
-};
-
-constexpr std::array<Span, 3> periodSpans{{{1, 1}, {2, 3}, {4, 5}}};
 constexpr std::array<Span, 1> rangeSpans{{{1, 2}}};
 
 struct Fault {

@@ -2,6 +2,7 @@
 
 // The screen that asks which months or which days a report covers.
 
+#include <array>
 #include <string_view>
 
 #include "reports/selection/selection.h"
@@ -10,6 +11,15 @@ namespace kova {
 
 /// The keys of this screen, which the cost screens after it keep.
 inline constexpr std::string_view periodKeyMask = "00XX0XXXX22";
+
+/// Two fields that hold the ends of a span of time.
+struct Span {
+    int start = 0;
+    int end = 0;
+};
+
+/// The three reporting periods among the five months of the screen.
+inline constexpr std::array<Span, 3> periodSpans{{{1, 1}, {2, 3}, {4, 5}}};
 
 /// Last month; its year up to it; and the twelve months that end with it.
 Periods periodDefault(const Date& today);
