@@ -1,5 +1,6 @@
 #include "flightlog/main_menu.h"
 
+#include "flightlog/logsheet/selection/log_select.h"
 #include "flightlog/trip_keep.h"
 #include "toolkit/screen/box.h"
 #include "toolkit/station/dos_command.h"
@@ -40,6 +41,11 @@ void handOver(Station& station, MenuCode code) {
 
 void dispatch(TripKeep& app, MenuCode code) {
     switch (choiceOf(code)) {
+    case Choice::AddLogsheet: return logSelect(app, LogMode::Add);
+    case Choice::DeleteLogsheet: return logSelect(app, LogMode::Delete);
+    case Choice::ModifyLogsheet: return logSelect(app, LogMode::Modify);
+    case Choice::ChangeLogsheetKey: return logSelect(app, LogMode::ChangeKey);
+    case Choice::TripSheet: return logSelect(app, LogMode::TripSheet);
     case Choice::DosCommand: return dosCmd(app.station);
     default: return handOver(app.station, code);
     }

@@ -18,8 +18,7 @@ Position calendarCorner(const Field& field) {
 Date startingDate(Form& form, const Field& field) {
     const std::optional<ParsedDate> date = field.isBlank() ? std::nullopt : form.readDate(field, field.text);
     if (!date || !date->valid) return form.console().settings().today.date;
-    const NumericDate digits = shortDate(date->value);
-    return {.month = digits / 100 % 100, .day = digits % 100, .year = digits / 10000};
+    return dateOf(shortDate(date->value));
 }
 
 std::string asTyped(const Date& date, const Settings& settings) {

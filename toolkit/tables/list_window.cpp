@@ -32,6 +32,7 @@ public:
         while (true) {
             const Key key = console_.getKey();
             if (key == Key::Enter || functionNumber(key) > 0) return {key, current_};
+            if (key == Key::Esc && contains(view_.options, 'E')) return {key, current_};
             if (const std::optional<Place> target = act(key)) {
                 moveTo(*target);
             } else {

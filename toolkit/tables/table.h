@@ -32,8 +32,8 @@ struct TableView {
     std::string name;      ///< what messages call the key
     std::string sortName;  ///< what the type-ahead line calls the sort field; empty for no type-ahead
     std::string help;      ///< line 25; empty for the standard line
-    /// A digit refuses that function key ("0" is F10), "R" keeps Enter from selecting, and "S" keeps a
-    /// revised record in its place.
+    /// A digit refuses that function key ("0" is F10), "R" keeps Enter from selecting, "E" lets Esc leave
+    /// the list, and "S" keeps a revised record in its place.
     std::string options;
 };
 

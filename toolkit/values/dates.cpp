@@ -153,6 +153,10 @@ int dat2Jul(const Date& date) {
     return roundToInt(static_cast<double>(days - daysBeforeDayZero));
 }
 
+int dayNumber(NumericDate date) {
+    return dat2Jul(dateOf(date));
+}
+
 Date jul2Dat(int dayNumber) {
     const std::int64_t quarterDays = 4 * (dayNumber + daysBeforeDayZero) - 1;
     const std::int64_t century = floorDivide(quarterDays, daysIn400Years);

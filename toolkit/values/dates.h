@@ -21,6 +21,11 @@ struct Date {
 /// YY x 10000 + MM x 100 + DD.
 using NumericDate = int;
 
+/// The date that a numeric date stands for, with a two-digit year.
+constexpr Date dateOf(NumericDate date) {
+    return {.month = date / 100 % 100, .day = date % 100, .year = date / 10000 % 100};
+}
+
 /// Today's date in the forms that screens and files use.
 struct Today {
     Date date;
@@ -63,6 +68,8 @@ Date str2Dat(std::string_view text, DateOrder order);
 
 /// The day number: days since Sunday, 30 December 1979.
 int dat2Jul(const Date& date);
+/// The day number of a numeric date. Unlike numeric dates, day numbers put 2000 after 1999.
+int dayNumber(NumericDate date);
 /// The date of a day number, with a four-digit year.
 Date jul2Dat(int dayNumber);
 /// The weekday of a day number, 0 for Sunday to 6 for Saturday.

@@ -5,10 +5,6 @@
 namespace kova {
 namespace {
 
-int dayNumber(NumericDate date) {
-    return dat2Jul({.month = date / 100 % 100, .day = date % 100, .year = date / 10000 % 100});
-}
-
 std::optional<int> storedDay(std::string_view dateText, const Settings& settings) {
     const ParsedDate date = dateStr(dateText, settings);
     return date.valid ? std::optional(dayNumber(date.value)) : std::nullopt;
