@@ -1,7 +1,7 @@
 #include "flightlog/field_rules.h"
 
 #include "flightlog/prompts.h"
-#include "toolkit/values/numbers.h"
+#include "toolkit/values/money.h"
 
 namespace kova {
 namespace {
@@ -33,8 +33,8 @@ std::vector<std::string> listFuelUnit() {
     return {"G   Gallons", "L   Pounds (LBS)"};
 }
 
-bool isRate(const std::string& text) {
-    return valueOf(text) > 0 || text == "T" || text == "Z" || text == "R" || text == "0" || text == ".0";
+bool isRateCode(const std::string& text) {
+    return text == "T" || text == "Z" || text == "R" || text == "0" || text == ".0";
 }
 
 }  // namespace
@@ -50,11 +50,12 @@ Verdict checkRate(Form& form, int field) {
     Field& rate = form[field];
     if (rate.isBlank()) return Verdict::Accepted;
     const std::string text = trim(rate.text);
-    if (!isRate(text)) {
+    const double amount = amountOf(text, form.console().settings().money);
+    if (amount <= 0 && !isRateCode(text)) {
         return refuseField(form, field,
                            "You may only enter T, R, Z or a Number.  Press a key and enter Another.");
     }
-    rate.setValue(valueOf(text), text);
+    rate.setValue(amount, text);
     form.showInput(field);
     return Verdict::Accepted;
 }

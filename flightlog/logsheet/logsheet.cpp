@@ -31,14 +31,6 @@ AircraftType findType(TripKeep& program, std::string_view key) {
     return {};
 }
 
-LegChargeSettings defaultCharges(const AircraftRec& aircraft) {
-    const char mode = aircraft[AircraftRec::chargeToMode].front();
-    return {.basis = static_cast<ChargeBasis>(aircraft[AircraftRec::chargeBasis].front()),
-            .rate = rightJustify(aircraft[AircraftRec::rate], ChgRec::rate.width),
-            // The mode was once the answer to "split the charges?".
-            .mode = mode == 'Y' ? ChargeTo::Split : static_cast<ChargeTo>(mode)};
-}
-
 /// All that a logsheet keeps for one leg, wherever it keeps it.
 struct WholeLeg {
     Leg leg;
@@ -113,6 +105,14 @@ void Logsheet::markOpened(std::optional<int> storedAt) {
     tripRec = storedAt;
     chargesAsOpened = chargeWork.contents();
     crwSave(crewTransfer, trip);
+}
+
+LegChargeSettings defaultCharges(const AircraftRec& aircraft) {
+    const char mode = aircraft[AircraftRec::chargeToMode].front();
+    return {.basis = static_cast<ChargeBasis>(aircraft[AircraftRec::chargeBasis].front()),
+            .rate = rightJustify(aircraft[AircraftRec::rate], ChgRec::rate.width),
+            // The mode was once the answer to "split the charges?".
+            .mode = mode == 'Y' ? ChargeTo::Split : static_cast<ChargeTo>(mode)};
 }
 
 Trip newLog(const Company& company, const AircraftRec& aircraft, const TripKey& key) {

@@ -79,11 +79,14 @@ struct Logsheet {
     WorkFile crewTransfer;        ///< the crew's times as opened, which a save takes out again
 
     std::string inclDefault;  ///< the include-cost flags for a trip that has none of its own
-    /// Those of the leg last charged; at first the aircraft's defaults.
+    /// Those of the leg last left on the passenger screen; at first the aircraft's defaults.
     LegChargeSettings chargeSettings;
     /// From a schedule, by leg and passenger slot; each leg's are used once.
     std::array<std::array<std::optional<SchedPaxInfo>, paxSlots>, maxLegs> schedPaxInfo;
 };
+
+/// How an aircraft's legs are charged until somebody says otherwise.
+LegChargeSettings defaultCharges(const AircraftRec& aircraft);
 
 /// A blank trip of this aircraft, with no legs and the company's defaults.
 Trip newLog(const Company& company, const AircraftRec& aircraft, const TripKey& key);
