@@ -1,5 +1,6 @@
 #include "flightlog/main_menu.h"
 
+#include "flightlog/databases/databases.h"
 #include "flightlog/logsheet/selection/log_select.h"
 #include "flightlog/trip_keep.h"
 #include "toolkit/screen/box.h"
@@ -31,7 +32,7 @@ void handOver(Station& station, MenuCode code) {
     const auto to = [&](const ProgramName& target, std::string_view message) {
         runProgram(station, Caller::TripKeep, target, message, code);
     };
-    if (menuNo(code) == crewLogbookMenu && choiceOf(code) != Choice::CrewInformation)
+    if (menuNo(code) == crewLogbookMenu)
         to(dutyBookProgram, "Loading Crewmember Logbook Program");
     else if (menuNo(code) == reportsMenu || choiceOf(code) == Choice::SetupReports)
         to(opsTallyProgram, "Loading Operational Reports Program");
@@ -46,6 +47,11 @@ void dispatch(TripKeep& app, MenuCode code) {
     case Choice::ModifyLogsheet: return logSelect(app, LogMode::Modify);
     case Choice::ChangeLogsheetKey: return logSelect(app, LogMode::ChangeKey);
     case Choice::TripSheet: return logSelect(app, LogMode::TripSheet);
+    case Choice::AircraftDatabase: return acftDb(app);
+    case Choice::CrewDatabase:
+    case Choice::CrewInformation: return crewDb(app);
+    case Choice::AirportDatabase: return airportDb(app);
+    case Choice::PassengerDatabase: return paxDb(app);
     case Choice::DosCommand: return dosCmd(app.station);
     default: return handOver(app.station, code);
     }

@@ -9,10 +9,6 @@ using Outcome = TableChange::Outcome;
 
 constexpr char inUseMark = '\xFF';
 
-std::string_view bytesAt(std::string_view record, TextField place) {
-    return record.substr(std::min<std::size_t>(place.position - 1, record.size()), place.width);
-}
-
 TextField keyPlace(const TableDef& def) {
     const int first = def.firstKeyFld > 0 ? def.firstKeyFld : def.keyFld;
     return stretch(def.fields.at(first - 1).place, def.fields.at(def.keyFld - 1).place);
@@ -24,6 +20,10 @@ std::string besideName(const TableDef& def, std::string_view extension) {
 }
 
 }  // namespace
+
+std::string_view bytesAt(std::string_view record, TextField place) {
+    return record.substr(std::min<std::size_t>(place.position - 1, record.size()), place.width);
+}
 
 void setField(std::string& record, TextField place, std::string_view text) {
     record.replace(place.position - 1, place.width, leftJustify(text, place.width));

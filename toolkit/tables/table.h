@@ -80,6 +80,8 @@ struct TableChange {
     bool done() const { return outcome == Outcome::Done; }
 };
 
+/// A field of a record.
+std::string_view bytesAt(std::string_view record, TextField place);
 /// Puts a text into a field of a record, left-justified.
 void setField(std::string& record, TextField place, std::string_view text);
 

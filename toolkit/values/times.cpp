@@ -144,6 +144,11 @@ std::optional<ParsedDuration> addLTime(std::string_view typed) {
                           length.text(std::max(lengthOf(typed), shortestText))};
 }
 
+std::optional<ParsedDuration> elapsedTime(std::string_view typed) {
+    const bool plain = !contains(typed, ':') && !contains(typed, '.');
+    return plain ? addLTime(trim(typed) + ".0") : addLTime(typed);
+}
+
 std::string timeOfDay(const LocalTime& now) {
     return join(twoDigits(now.hour), ':', twoDigits(now.minute), ':', twoDigits(now.second));
 }
