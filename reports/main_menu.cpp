@@ -1,11 +1,13 @@
 #include "reports/main_menu.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "reports/airport_pairs.h"
 #include "reports/fuel_purchase.h"
 #include "reports/ops_tally.h"
+#include "reports/passengers/pax_summary.h"
 #include "reports/periods/period_reports.h"
 #include "reports/report_list.h"
 #include "reports/setup.h"
@@ -59,6 +61,12 @@ private:
     MenuCode code_;
 };
 
+/// The list's one built-in report runs under the name that the list gives it.
+void runOtherReport(OpsTally& app) {
+    const std::string builtIn = trim(otherRpts(app).value_or(""));
+    if (upper(builtIn) == "SIFL") paxSummary(app, ReptKind::SiflSummary, builtIn);
+}
+
 void dispatch(OpsTally& app, Choice choice) {
     switch (choice) {
     case Choice::AircraftOperations: return opsRpt(app, itemText(choice));
@@ -66,7 +74,9 @@ void dispatch(OpsTally& app, Choice choice) {
     case Choice::AircraftUtilization: return utilRpt(app, itemText(choice));
     case Choice::AirportPairs: return aptPairRpt(app, itemText(choice));
     case Choice::FuelPurchase: return fuelRpt(app, itemText(choice));
-    case Choice::OtherReports: otherRpts(app); return;
+    case Choice::PassengerSummary: return paxSummary(app, ReptKind::PassengerSummary, itemText(choice));
+    case Choice::PassengerSurvey: return paxSummary(app, ReptKind::PassengerSurvey, itemText(choice));
+    case Choice::OtherReports: return runOtherReport(app);
     case Choice::SetupReports: return reptSetup(app, itemText(choice));
     case Choice::DosCommand: return dosCmd(app.station);
     default: return;

@@ -1,0 +1,31 @@
+#include "reports/passengers/departments.h"
+
+namespace kova {
+namespace {
+
+bool passes(std::string_view part, std::string_view filter) {
+    return isBlank(filter) || trimRight(part) == trimRight(filter);
+}
+
+}  // namespace
+
+bool Departments::passesFilters(std::string_view text) const {
+    return passes(companyOf(text), selection_.compFilter) &&
+           passes(departmentOf(text), selection_.deptFilter);
+}
+
+std::string_view Departments::chgToKey(std::string_view text) const {
+    if (byCompany()) return companyOf(text);
+    return byDepartment() ? departmentOf(text) : text;
+}
+
+std::string Departments::caption(std::string_view key) const {
+    return paxCoDept() ? trimRight(join(companyOf(key), '/', departmentOf(key))) : trim(key);
+}
+
+std::string Departments::name(std::string_view key) const {
+    if (isBlank(key)) return std::string(noDepartment);
+    return paxCoDept() ? join(trim(companyOf(key)), '/', trim(departmentOf(key))) : std::string(key);
+}
+
+}  // namespace kova

@@ -1,0 +1,18 @@
+#pragma once
+
+// Turns the legs of the chosen trips into lines: one for each passenger, and one for each party.
+
+#include <string_view>
+
+#include "reports/passengers/work_records.h"
+#include "reports/selection/selection.h"
+
+namespace kova {
+
+/// Adds the lines of one aircraft that the selection's report needs. False when the user has pressed Esc.
+bool paxExtract(OpsTally& program, const Selection& selection, const AircraftRec& aircraft, PaxWork& work);
+
+/// Whether the passenger with this code is to be reported.
+bool paxSelected(const Selection& selection, std::string_view code);
+
+}  // namespace kova

@@ -1,0 +1,126 @@
+#include "reports/passengers/pax_pages.h"
+
+#include <optional>
+
+namespace kova {
+namespace {
+
+constexpr int pageLength = 59;
+
+struct PageShape {
+    int width;
+    int margin;
+};
+
+PageShape shapeOf(ReptKind kind, const Company& company) {
+    if (kind == ReptKind::PassengerSurvey) return {normalPrintWidth, 3};
+    if (kind == ReptKind::SiflSummary) return {compressedPrintWidth, 11};
+    if (company.reportOptions[ReportOptions::rptPaxWidth] == 'N') return {normalPrintWidth, 1};
+    return {compressedPrintWidth, 8};
+}
+
+}  // namespace
+
+PaxPages::PaxPages(OpsTally& program, const Selection& selection)
+    : PageWriter(program, selection, shapeOf(selection.reptKind, program.settings.company).width),
+      departments(selection, program.settings.company.paxWidths),
+      money(program.console.settings().money),
+      lMargin(shapeOf(selection.reptKind, program.settings.company).margin),
+      settings_(program.console.settings()),
+      kind_(selection.reptKind),
+      distUnit_(program.settings.company.distUnit) {}
+
+void PaxPages::compress() {
+    if (wide()) control(settings_.prtCode.compressedOn).control(settings_.prtCode.compressedOn).endLine();
+}
+
+void PaxPages::finish() {
+    acftListPrt(lMargin);
+    control(settings_.prtCode.compressedOff);
+    close();
+}
+
+void PaxPages::paxPageHead() {
+    formFeed();
+    reptPageHead();
+    if (kind_ == ReptKind::PassengerSurvey) surveyTitles();
+    if (kind_ == ReptKind::SiflSummary) siflTitles();
+}
+
+void PaxPages::surveyTitles() {
+    constexpr int tableWidth = 73;
+    line();
+    rule(tableWidth);
+    indent(48).line("TOTAL     TOTAL          ");
+    indent().text("PASSENGER NAME");
+    indent(30).text(departments.paxCoDept() ? "COMPANY/DEPT" : "DEPARTMENT");
+    indent(48).line("MILES     TIME     USAGE ");
+    rule(tableWidth);
+    line();
+    lineCount += 6;
+}
+
+void PaxPages::siflTitles() {
+    constexpr int tableWidth = 104;
+    line();
+    rule(tableWidth);
+    indent(2).text("DATE    AIRCRAFT  FROM  TO    MILES  CHARGE   PASSENGER");
+    indent(77).line(leftJustify("CHARGE TO", PassengerRec::name.width));
+    rule(tableWidth);
+    line();
+    lineCount += 5;
+}
+
+bool PaxPages::full(int more) const {
+    return lineCount + more > pageLength;
+}
+
+bool PaxPages::breakIfFull(int more) {
+    if (!full(more)) return false;
+    paxPageHead();
+    return true;
+}
+
+PaxPages& PaxPages::indent(int offset) {
+    at(lMargin + offset);
+    return *this;
+}
+
+void PaxPages::rule(int length) {
+    indent().line(repeated('-', length));
+}
+
+std::string_view PaxPages::unitName() const {
+    if (distUnit_ == DistUnit::StatuteMiles) return "S.M.";
+    return distUnit_ == DistUnit::Kilometres ? "KILO" : "NAUT";
+}
+
+std::string PaxPages::dateText(std::string_view dateKey) const {
+    const auto pair = [&](int position) { return floorToInt(valueOf(mid(dateKey, position, 2))); };
+    return dat2Str({.month = pair(3), .day = pair(5), .year = pair(1)}, settings_.dateOrder);
+}
+
+std::string paxNameOr(Table& passengers, std::string_view code, std::string_view otherwise) {
+    const std::optional<PassengerRec> passenger = findPax(passengers, code);
+    return std::string(passenger ? (*passenger)[PassengerRec::name] : otherwise);
+}
+
+void showSortable(OpsTally& program, const Selection& selection, const SortableReport& report) {
+    PaxPages first(program, selection);
+    first.compress();
+    report.print(first);
+    first.finish();
+
+    showReport(program, first.rptWidth, FileOutput::Trimmed, [&] {
+        const SortField field = sortFieldSel(program.console, report.corner, report.fields);
+        const std::optional<SortOrder> order = sortOrder(program.console);
+        if (!order || !report.sortOn(field.key, *order)) return false;
+        PaxPages again(program, selection);
+        report.print(again);
+        again.acftListPrt(again.lMargin);
+        again.close();
+        return true;
+    });
+}
+
+}  // namespace kova

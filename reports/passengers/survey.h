@@ -1,0 +1,11 @@
+#pragma once
+
+#include "reports/passengers/work_records.h"
+#include "reports/selection/selection.h"
+
+namespace kova {
+
+/// Writes and offers the passenger survey: how far and how long each passenger has flown.
+void paxSurvey(OpsTally& program, const Selection& selection, const WorkRecords<PaxWorkRec>& lines);
+
+}  // namespace kova
