@@ -69,12 +69,9 @@ private:
 
     Step passengers() {
         const Key key = selectPassengers(program_, title_, selection_.range, chosenPassengers_);
-        selection_.passengers.reset();
-        if (key == Key::F1) {
-            std::vector<std::string>& codes = selection_.passengers.emplace();
-            for (const TableRow& row : chosenPassengers_)
-                codes.emplace_back(program_.passengers.key(row.bytes));
-        }
+        std::vector<std::string> codes;
+        for (const TableRow& row : chosenPassengers_) codes.emplace_back(program_.passengers.key(row.bytes));
+        selection_.passengers = key == Key::F1 ? std::optional(std::move(codes)) : std::nullopt;
         const bool asksFormat = kind() == ReptKind::PassengerSummary && offersFormats(company());
         return after(key, asksFormat ? Step::Format : Step::Done, Step::Period);
     }
