@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "flightlog/charging/charge_party.h"
+#include "flightlog/charging/leg_settings.h"
 #include "flightlog/logsheet/books/trip_save.h"
 #include "sample/department.h"
 #include "toolkit/values/numbers.h"
@@ -19,52 +21,39 @@ int elapsed(int from, int to) {
     return minutes / 60 * 100 + minutes % 60;
 }
 
-std::string companyDeptOf(TripKeep& program, std::string_view code, ChargeTo mode) {
-    if (mode == ChargeTo::Client)
-        return findClient(program.clients(), code).value_or(ClientRec())[ClientRec::name];
-    return findPax(program.passengers, code).value_or(PassengerRec())[PassengerRec::companyDept];
-}
-
-std::string payerOf(const Seat& seat, const std::vector<Seat>& seats, const LegChargeSettings& settings) {
-    if (!seat.chargeTo.empty()) return seat.chargeTo;
-    if (settings.mode == ChargeTo::Requestor) return seats.front().code;
-    return isBlank(settings.partyCode) ? seat.code : settings.partyCode;
-}
-
-ChgRec chargeRecord(const Logsheet& sheet, const LegChargeSettings& settings,
-                    const std::vector<Seat>& seats) {
-    ChgRec record;
-    record.set(ChgRec::registration, sheet.aircraft.acftReg());
-    record.set(ChgRec::basis, settings.basis);
-    record.set(ChgRec::chargeToMode, settings.mode);
-    record.set(ChgRec::rate, settings.rate);
-    for (int slot = 1; slot <= std::ssize(seats); ++slot) {
-        const Seat& seat = seats.at(slot - 1);
-        const std::string payer = payerOf(seat, seats, settings);
-        record.set(ChgRec::purpose(slot), seat.purpose);
-        record.set(ChgRec::method(slot), seat.method);
-        record.set(ChgRec::reason(slot), seat.reason);
-        record.set(ChgRec::chargeTo(slot), payer);
-        record.set(ChgRec::companyDept(slot), seat.companyDept.empty()
-                                                  ? companyDeptOf(sheet.program, payer, settings.mode)
-                                                  : seat.companyDept);
-        record.set(ChgRec::finalDestination(slot), seat.finalDestination);
+/// Puts a passenger into a row of the leg, as the passenger screen would.
+void takeSeat(TripKeep& program, const Seat& seat, const ChargedLeg& leg, PaxRow& row) {
+    row = {.code = leftJustify(seat.code, TripLeg::paxCode.first.width),
+           .purpose = seat.purpose,
+           .method = seat.method,
+           .reason = seat.reason,
+           .finalDestination = seat.finalDestination,
+           .charge = throughText(seat.charge)};
+    chgPartySet(program, leg, row);
+    if (!seat.chargeTo.empty()) {
+        row.chargeTo = leftJustify(seat.chargeTo, ChgRec::chargeTo.first.width);
+        row.companyDept = companyDeptOf(program, leg.settings.mode, row.chargeTo).value_or("");
     }
-    return record;
+    if (!seat.companyDept.empty()) row.companyDept = leftJustify(seat.companyDept, DeptText::length);
 }
 
-void seatPassengers(Leg& leg, const LegChargeSettings& settings, const std::vector<Seat>& seats,
-                    const LegTypes& legTypes) {
-    const int count = static_cast<int>(seats.size());
-    leg.record.set(TripLeg::passengers, legTypes.carriesPassengers(leg.record[TripLeg::legType]) ? count : 0);
-    leg.record.set(TripLeg::partyCode, settings.partyCode);
-    leg.record.set(TripLeg::chargeToMode, settings.mode);
-    leg.record.set(TripLeg::chargeRecord, TripLeg::chargesUnsaved);
-    for (int slot = 1; slot <= count; ++slot) {
-        leg.record.set(TripLeg::paxCode(slot), seats.at(slot - 1).code);
-        leg.extension.set(TripXLeg::deptTextRecord(slot), 0);
-        leg.extension.set(TripXLeg::charge(slot), seats.at(slot - 1).charge);
+/// Enters a leg's passengers and works out their charges.
+void chargeLeg(Logsheet& sheet, int legNo, const RateTables& rates,
+               const std::optional<LegChargeSettings>& settings, const std::vector<Seat>& seats) {
+    sheet.chargeWork.put(legNo, ChgRec());
+    ChargedLeg leg = paxLoad(sheet, legNo);
+    if (settings || sheet.program.company.costForm() != CostForm::TripCharge)
+        leg.settings =
+            legCostAlloc(settings.value_or(paxChgDefault(sheet)), sheet.trip, legNo, sheet.program.money());
+
+    std::vector<PaxRow>& rows = leg.grid.rows;
+    rows.resize(std::max(rows.size(), seats.size()));
+    for (std::size_t at = 0; at < seats.size(); ++at) takeSeat(sheet.program, seats[at], leg, rows[at]);
+    paxCharges(sheet, legNo, rates, leg);
+    for (std::size_t at = 0; at < seats.size(); ++at) {
+        if (seats[at].charge != 0) rows[at].charge = seats[at].charge;
     }
+    paxSave(sheet, legNo, leg);
 }
 
 void setFuelFlow(TripLeg& leg, bool hobbsMode) {
@@ -213,12 +202,11 @@ void TripBuilder::fill(Logsheet& sheet) const {
     if (trip.extension.isBlank(TripXHdr::chargeBasis))
         trip.extension.set(TripXHdr::chargeBasis, blank.extension[TripXHdr::chargeBasis]);
 
+    const RateTables rates = tripRates(sheet);
     for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
         const Charges& charges = charges_.at(legNo - 1);
-        const LegChargeSettings settings = charges.settings.value_or(sheet.chargeSettings);
         setFuelFlow(trip.leg(legNo).record, trip.header.hobbsMode());
-        seatPassengers(trip.leg(legNo), settings, charges.seats, sheet.program.legTypes);
-        sheet.chargeWork.put(legNo, chargeRecord(sheet, settings, charges.seats));
+        chargeLeg(sheet, legNo, rates, charges.settings, charges.seats);
     }
 }
 

@@ -26,7 +26,7 @@ struct Seat {
     std::string chargeTo;     ///< empty: whoever the leg's charge-to mode says
     std::string companyDept;  ///< empty: that of whoever is charged
     std::string finalDestination;
-    float charge = 0;
+    float charge = 0;  ///< 0: as the charging rules work it out; any other amount is stored as it is
 };
 
 /// A key as the prompts of this station would give it.

@@ -19,7 +19,7 @@ struct ModelLeg {
 };
 
 struct ModelTrip {
-    int serial;  ///< the passengers' charge, by which the trip's extension and charge records are known
+    int serial;  ///< the rate and the department charged, by which the trip's other records are known
     int cateringCents;
     std::vector<ModelLeg> legs;
 };
@@ -32,6 +32,11 @@ constexpr int cutOff = 19991215;
 
 NumericDate shortDate(const ModelKey& key) {
     return key.first % 1000000;
+}
+
+/// Low enough for every charge to keep its cents in the six digits that are stored.
+int centsPerMile(const ModelTrip& trip) {
+    return 100 + trip.serial % 200;
 }
 
 int clockText(int minutes) {
@@ -138,10 +143,9 @@ protected:
             if (GetParam()) builder.hobbs(1200, static_cast<float>(1200 + leg.flight / 60.0));
             builder.night(clockText(leg.night), true, false).instrument(clockText(leg.instrument));
             builder.crewGrid(leg.tomAsCopilot ? "103000100" : "102000100").legCost(CostItem::FuelOil, 0);
+            builder.charged(ChargeBasis::NauticalMile, fixedText(centsPerMile(trip), 2), ChargeTo::Split);
             for (const std::string& code : leg.passengers)
-                builder.passenger({.code = code,
-                                   .companyDept = decimalText(trip.serial),
-                                   .charge = static_cast<float>(trip.serial)});
+                builder.passenger({.code = code, .companyDept = decimalText(trip.serial)});
         }
         return builder;
     }
@@ -182,6 +186,13 @@ protected:
         }
     }
 
+    static int centsCharged(const Leg& leg) {
+        int cents = 0;
+        for (int slot = 1; slot <= paxSlots; ++slot)
+            cents += roundToInt(100 * leg.extension.amount(TripXLeg::charge(slot)));
+        return cents;
+    }
+
     void expectEveryTripWhole() {
         EXPECT_EQ(storedKeys().size(), trips.size());
         EXPECT_TRUE(std::ranges::is_sorted(storedKeys()));
@@ -191,7 +202,8 @@ protected:
             for (int legNo = 1; legNo <= stored.trip.legCount(); ++legNo) {
                 const auto charges = stored.chargeWork.get<ChgRec>(legNo);
                 EXPECT_EQ(stored.trip.leg(legNo).record[TripLeg::distance], trip.legs.at(legNo - 1).distance);
-                EXPECT_EQ(stored.trip.leg(legNo).extension[TripXLeg::charge(1)], trip.serial);
+                EXPECT_EQ(centsCharged(stored.trip.leg(legNo)),
+                          trip.legs.at(legNo - 1).distance * centsPerMile(trip));
                 EXPECT_EQ(valueOf(charges[ChgRec::companyDept(1)]), trip.serial);
                 EXPECT_EQ(valueOf(charges[ChgRec::date]), shortDate(key));
             }
