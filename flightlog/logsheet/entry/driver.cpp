@@ -29,7 +29,7 @@ EntryScreen runScreen(Logsheet& sheet, EntryScreen screen) {
     case EntryScreen::Legs: return EntryScreen::Crew;
     case EntryScreen::Crew: return crewScreen(sheet);
     case EntryScreen::Costs: return EntryScreen::Passengers;
-    case EntryScreen::Passengers: return EntryScreen::AirframeTimes;
+    case EntryScreen::Passengers: return paxScreen(sheet);
     case EntryScreen::AirframeTimes: return EntryScreen::Done;
     case EntryScreen::Done: break;
     }
