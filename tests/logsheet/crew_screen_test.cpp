@@ -45,8 +45,10 @@ TEST_F(CrewScreen, TakesDutyTimesAndSharesOutTheFlying) {
     EXPECT_EQ(next, EntryScreen::Costs);
     using namespace std::string_view_literals;
     EXPECT_EQ(header().bytes().substr(21, 30),
-              "ABC\xB6\x08\x67\x02\xE9\x02" "1"  // 2230, 615, 745
-              "DEF\xB6\x08\x67\x02\xE9\x02" "1"
+              "ABC\xB6\x08\x67\x02\xE9\x02"
+              "1"  // 2230, 615, 745
+              "DEF\xB6\x08\x67\x02\xE9\x02"
+              "1"
               "   \xFF\xFF\xFF\xFF\0\0 "sv);
     EXPECT_TRUE(header().hasCrewGrid());
     EXPECT_EQ(grid(1), 102'011'001);

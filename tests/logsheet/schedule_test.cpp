@@ -87,8 +87,8 @@ TEST_F(Schedule, GoesByTheCalendarAcrossTheTurnOfTheCentury) {
 }
 
 TEST_F(Schedule, AGarbledOrUnsortedFileGivesOnlyTripsThatCanBeStored) {
-    const std::string sound =
-        scheduleOf({{may12, "KTEBKBED"}, {"900510garbled!", "KTEBKBED"}, {may8, "KTEBKBED"}, {may8, "KBEDKTEB"}});
+    const std::string sound = scheduleOf(
+        {{may12, "KTEBKBED"}, {"900510garbled!", "KTEBKBED"}, {may8, "KTEBKBED"}, {may8, "KBEDKTEB"}});
     data.write("SCHEDULE.SCH", sound + "a torn record");
     EXPECT_THAT(datesSince({}), ElementsAre(" 5/ 8/90", " 5/10/90", "05/12/90"));
 
@@ -110,7 +110,11 @@ TEST_F(Schedule, AGarbledOrUnsortedFileGivesOnlyTripsThatCanBeStored) {
 
 TEST_F(Schedule, F5ListsTheDaysSinceTheLastLogsheetAndLoadsOne) {
     store(900510, "100");
-    plan({{may8, "KORDKTEB"}, {may10, "KTEBKBED"}, {may12, "KORDKPBI"}, {may12, "KPBIKTEB"}, {tomorrow, "KTEBKBED"}});
+    plan({{may8, "KORDKTEB"},
+          {may10, "KTEBKBED"},
+          {may12, "KORDKPBI"},
+          {may12, "KPBIKTEB"},
+          {tomorrow, "KTEBKBED"}});
     choose(LogMode::Add);
     user.presses(Key::F5);
     EXPECT_THAT(screen.row(13), HasSubstr("Schedules From 5/10/90 To  5/15/90"));

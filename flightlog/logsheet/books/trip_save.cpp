@@ -24,7 +24,8 @@ void repairLegTypes(Trip& trip) {
 /// One posting on its way into the files. It works on copies of the trips and leaves the logsheet alone.
 class Save {
 public:
-    /// Opens the files now, since the user may have to be asked about one and a transaction must not wait.
+    /// Opens the files. Within the transaction, one that cannot be opened fails the save; outside it, it
+    /// could end the program and take the logsheet with it.
     Save(const Logsheet& sheet, const std::optional<Trip>& in)
         : sheet_(sheet),
           program_(sheet.program),
@@ -116,10 +117,11 @@ private:
 
 /// Puts `in`, or nothing, in place of whatever the files hold of the logsheet's trip.
 SaveResult post(Logsheet& sheet, const std::optional<Trip>& in) {
-    Save save(sheet, in);
+    std::optional<Save> save;
     SaveResult result = SaveResult::Failed;
     try {
-        if (!sheet.program.files.change([&] { result = save.run(); })) return SaveResult::Failed;
+        if (!sheet.program.files.change([&] { result = save.emplace(sheet, in).run(); }))
+            return SaveResult::Failed;
     } catch (const ChargeFileFull&) {
         flogMsg(sheet.program.console,
                 join("Charge file ", upper(sheet.aircraft.names.purFileName),
@@ -128,8 +130,8 @@ SaveResult post(Logsheet& sheet, const std::optional<Trip>& in) {
     }
     if (result != SaveResult::Saved) return result;
 
-    if (save.stored()) sheet.trip = *save.stored();
-    sheet.markOpened(save.storedAt());
+    if (save->stored()) sheet.trip = *save->stored();
+    sheet.markOpened(save->storedAt());
     return result;
 }
 
