@@ -45,10 +45,10 @@ struct Traffic {
     }
 };
 
-/// The flights in one direction between two airports, whose codes are those of the first of them.
+/// The flights in one direction between two airports.
 struct AirportPair {
-    std::string from;
-    std::string to;
+    std::string codes;      ///< as on the first of the flights
+    std::string roundTrip;  ///< the codes in alphabetical order
     Traffic traffic;
 };
 
@@ -84,25 +84,48 @@ Traffic trafficOf(const TripHdr& header, const TripLeg& leg, const LegTypes& leg
     return flight;
 }
 
+class PairTally {
+public:
+    void add(std::string_view from, std::string_view to, const Traffic& flight) {
+        auto entry = index_.find(keyOf(from, to));
+        if (entry == index_.end()) {
+            figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
+            entry = index_.emplace(keyOf(from, to), figures_.pairs.size() - 1).first;
+        }
+        figures_.pairs[entry->second].traffic.add(flight);
+        figures_.total.add(flight);
+    }
+
+    PairFigures figures() && { return std::move(figures_); }
+
+private:
+    static std::string keyOf(std::string_view first, std::string_view second) {
+        return airportKey(first) + airportKey(second);
+    }
+
+    /// The way back shares the key of the way there, even where one says DEN and the other KDEN.
+    std::string roundTripOf(std::string_view from, std::string_view to) const {
+        const auto back = index_.find(keyOf(to, from));
+        if (back != index_.end()) return figures_.pairs[back->second].roundTrip;
+        return join(std::min(from, to), ' ', std::max(from, to));
+    }
+
+    PairFigures figures_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
 /// Nothing after Esc.
 std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selection) {
-    PairFigures figures;
-    std::unordered_map<std::string, std::size_t> index;
+    PairTally tally;
     for (const AircraftRec& aircraft : selection.aircraft) {
         const int seats = aircraft.seatCount();
         const auto add = [&](const TripHdr& header, const TripLeg& leg) {
-            const std::string_view from = leg[TripLeg::from];
-            const std::string_view to = leg[TripLeg::to];
-            const auto [entry, isNew] =
-                index.try_emplace(airportKey(from) + airportKey(to), figures.pairs.size());
-            if (isNew) figures.pairs.push_back({std::string(from), std::string(to)});
-            const Traffic flight = trafficOf(header, leg, program.settings.legTypes, seats);
-            figures.pairs[entry->second].traffic.add(flight);
-            figures.total.add(flight);
+            tally.add(leg[TripLeg::from], leg[TripLeg::to],
+                      trafficOf(header, leg, program.settings.legTypes, seats));
         };
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
     }
-    return figures;
+    return std::move(tally).figures();
 }
 
 // The layout.
@@ -161,7 +184,7 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     };
     const Traffic& traffic = pair.traffic;
     const double averageFuel = traffic.fuel / traffic.flights();
-    record.set(PairRec::pair, join(pair.from, ' ', pair.to));
+    record.set(PairRec::pair, pair.codes);
     setNumber(PairRec::averageDistance, roundToInt(traffic.distance / traffic.flights()));
     setNumber(PairRec::passengerFlights, traffic.passengerFlights);
     setNumber(PairRec::passengers, traffic.passengers);
@@ -175,7 +198,7 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     setNumber(PairRec::fuel, traffic.fuel);
     setNumber(PairRec::averageFuel, averageFuel < 1 ? 0 : averageFuel);
     setNumber(PairRec::distancePerPound, ratio(traffic.distance, traffic.fuel), 3);
-    record.set(PairRec::roundTrip, join(std::min(pair.from, pair.to), ' ', std::max(pair.from, pair.to)));
+    record.set(PairRec::roundTrip, pair.roundTrip);
     return record;
 }
 

@@ -59,7 +59,7 @@ protected:
     std::string reportText();
     /// Compares that text with a file, named from tests/. A text that differs is left where the failure says.
     void expectReport(std::string_view expectedFile);
-    void leavesViewer() { user.presses("0"); }
+    void leavesViewer() { user.presses(Key::F10); }
 
 private:
     /// Replaces the texts of a form's fields in turn, and leaves it with F1.

@@ -1,0 +1,85 @@
+#include "reports/airport_pairs.h"
+
+#include "tests/trip_reports/trip_reports_test.h"
+
+namespace kova::test {
+namespace {
+
+class AirportPairs : public TripReportsTest {
+protected:
+    void asksFor(std::initializer_list<std::string_view> aircraft) {
+        start([&] { aptPairRpt(app, "Airport Pair Analysis"); });
+        chooses(aircraft);
+        entersRange("5/1/90", "6/30/90");
+    }
+
+    void sortsBy(std::string_view caption) {
+        constexpr int firstRow = 6;
+        user.presses(Key::F5);
+        for (int row = firstRow; trim(screen.at(row, 51, 20)) != caption; ++row) user.presses(Key::Down);
+        user.presses(Key::Enter);
+    }
+
+    /// The pairs in the order of the report, with a comma after each.
+    std::string pairs() {
+        std::string found;
+        for (const std::string& line : linesWith(":"))
+            if (mid(line, 77, 1) == ":") found += mid(line, 1, 9) + ',';
+        return found;
+    }
+};
+
+TEST_F(AirportPairs, AddsUpTheFlightsOfEachPair) {
+    asksFor({"N100KV", "N200KV", "N300KV"});
+    expectReport("trip_reports/expected/airport_pairs.txt");
+}
+
+TEST_F(AirportPairs, SortsAgainInTheViewer) {
+    asksFor({"N100KV", "N200KV"});
+    const std::string byPair = reportText();
+    sortsBy("Total Time");
+    EXPECT_EQ(pairs(), "MYNN PHNL,KTEB KBED,KBED KTEB,KEWR KBED,KDEN KTEB,KDEN MYNN,TEB  DEN ,");
+    sortsBy("Round Trips");
+    EXPECT_EQ(pairs(), "KDEN KTEB,TEB  DEN ,KEWR KBED,KTEB KBED,KBED KTEB,KDEN MYNN,MYNN PHNL,");
+    user.presses(Key::F5, Key::Down, Key::Esc);
+    EXPECT_EQ(reportText(), byPair);
+}
+
+TEST_F(AirportPairs, FindsNoRecordsWithoutALeg) {
+    asksFor({"N300KV"});
+    EXPECT_EQ(screen.row(24), "No Records Found");
+    user.presses(Key::Enter);
+    EXPECT_TRUE(finished());
+}
+
+TEST_F(AirportPairs, CountsBlankNumbersAndImpossibleTimesAsZeroAndAnUnknownLegTypeAsTheFirst) {
+    flies(TripBuilder(900502, "1").leg("KTEB", "KBED", -1).leg("KTEB", "KBED", 160).fuelBurned(900, 100));
+    alters<TripLeg>(2, TripLeg::passengers, blankInt16);
+    alters<TripLeg>(2, TripLeg::fuelBurned, blankInt16);
+    alters<TripLeg>(2, TripLeg::flightTime, 2401);
+    alters<TripLeg>(3, TripLeg::passengers, -1);
+    alters<TripLeg>(3, TripLeg::legType, 9);
+    asksFor({"N300KV"});
+    EXPECT_THAT(linesWith("KTEB"),
+                ElementsAre("KTEB KBED     80      2      0     .0      0      0      2    160"
+                            "   0:00   0:00      800    400   .200"));
+}
+
+// The last trip has 20 legs like the others, and 20 minutes are no whole number of hundredths of an hour.
+TEST_F(AirportPairs, AddsUpHundredsOfPairsToTheMinute) {
+    keepBooks([](TripKeep& books) {
+        for (int log = 0, airport = 100; log < 26; ++log) {
+            TripBuilder trip(900502, decimalText(10 + log));
+            for (int leg = 0; leg < maxLegs; ++leg)
+                trip.leg('X' + decimalText(airport++), "KTEB", 100).times(900, 905, 925, 930);
+            trip.save(books, "N300KV");
+        }
+    });
+    asksFor({"N300KV"});
+    EXPECT_THAT(linesWith(" KTEB "), SizeIs(520));
+    EXPECT_THAT(linesWith("PAGE"), SizeIs(11));
+    EXPECT_THAT(linesWith("TOTALS"), ElementsAre(HasSubstr("   520  52000 173:20 ")));
+}
+
+}  // namespace
+}  // namespace kova::test
