@@ -151,6 +151,26 @@ TEST_F(FormEntry, UpLeavesARefusedEntryAloneButChecksACorrectedOne) {
     EXPECT_EQ(field(1).value, 5);
 }
 
+TEST_F(FormEntry, AKeyThatGivesUpKeepsAGoodEntryAndTakesBackARefusedOne) {
+    const auto giveUpOn = [&](std::string_view typed, Key key) {
+        build({{5, 10, 5, FieldKind::ClockTime}}, "XXXX4XXXX3");
+        field(1).setValue(8, "8:00");
+        run();
+        user.presses(Key::Esc, typed, key);
+    };
+    giveUpOn("930", Key::F10);
+    EXPECT_EQ(field(1).text, " 9:30");
+    EXPECT_EQ(hooks.calls, "check store ");
+
+    giveUpOn("975", Key::F5);
+    EXPECT_THAT(screen.row(25), StartsWith("INVALID TIME"));
+    user.presses(Key::F5);
+    EXPECT_TRUE(finished());
+    EXPECT_EQ(field(1).text, " 8:00");
+    EXPECT_EQ(field(1).value, 8);
+    EXPECT_EQ(hooks.calls, "");
+}
+
 TEST_F(FormEntry, TheLeavingCheckPutsTheUserOnTheFaultyField) {
     buildColumn();
     hooks.leave = [](Form& form) -> std::optional<int> {

@@ -81,7 +81,9 @@ public:
 /// An entry screen, as data.
 ///
 /// The key mask has one character for each of F1 to F10: "X" refuses the key, "2" leaves at once, "1" checks
-/// and leaves, "0" checks, stores and leaves. F2 always means help. Then follow, all optional:
+/// and leaves, "0" checks, stores and leaves. For a key that gives up on the form there is "3": as "0", but
+/// the field is checked only if it was typed in, and an entry that has just been refused is taken back. "4"
+/// settles the field in the same way and leaves. F2 always means help. Then follow, all optional:
 ///  11  moving past the last field: "1" leaves as F1 would, "0" says how to go on, anything else beeps
 ///  12  Up: "2" leaves, "0" checks and leaves, "1" leaves from field 1
 ///  13  Down: "2" leaves, "0" checks and leaves

@@ -21,6 +21,8 @@ enum MaskPlace { PastLastField = 11, UpKey, DownKey, LeftKey, RightKey };
 constexpr char checkAndStore = '0';
 constexpr char checkOnly = '1';
 constexpr char leaveAtOnce = '2';
+constexpr char settleAndStore = '3';
+constexpr char settleOnly = '4';
 constexpr char refused = 'X';
 
 char maskAt(std::string_view mask, int place) {
@@ -207,7 +209,18 @@ private:
         const char rule = mask(functionNumber(key));
         if (rule == refused) return refuseKey();
         if (rule == leaveAtOnce) return key;
+        if (rule == settleOnly) return settle() ? key : Leaving();
+        if (rule == settleAndStore) return settle() ? leaveChecked(key, checkAndStore) : std::nullopt;
         return check() == Verdict::Refused ? std::nullopt : leaveChecked(key, rule);
+    }
+
+    /// Checks what has been typed, if anything, or takes back what was refused. False: it is refused now.
+    bool settle() {
+        if (refusedText_ == field().text) {
+            field().setValue(current_.oldValue, current_.oldText);
+            form_.showInput(number());
+        }
+        return field().text == current_.oldText || check() != Verdict::Refused;
     }
 
     Leaving leaveChecked(Key key, char rule) {

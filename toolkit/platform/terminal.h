@@ -16,6 +16,10 @@ inline constexpr int screenColumns = 80;
 /// A DOS attribute byte: foreground in bits 0-3, background in bits 4-6, blink in bit 7.
 enum class Attr : std::uint8_t {};
 
+constexpr Attr blinking(Attr attr) {
+    return static_cast<Attr>(static_cast<unsigned>(attr) | 0x80U);
+}
+
 struct Cell {
     char character = ' ';  ///< code page 437
     Attr attr{0x07};

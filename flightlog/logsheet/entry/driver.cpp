@@ -26,11 +26,11 @@ enum ModifyChoice { QuitItem = 0, TripSheetItem = 6, SaveItem = 7 };
 
 EntryScreen runScreen(Logsheet& sheet, EntryScreen screen) {
     switch (screen) {
-    case EntryScreen::Legs: return EntryScreen::Crew;
+    case EntryScreen::Legs: return legScreen(sheet);
     case EntryScreen::Crew: return crewScreen(sheet);
-    case EntryScreen::Costs: return EntryScreen::Passengers;
+    case EntryScreen::Costs: return costScreen(sheet);
     case EntryScreen::Passengers: return paxScreen(sheet);
-    case EntryScreen::AirframeTimes: return EntryScreen::Done;
+    case EntryScreen::AirframeTimes: return acftScreen(sheet);
     case EntryScreen::Done: break;
     }
     return EntryScreen::Done;

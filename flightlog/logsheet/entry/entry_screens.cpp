@@ -38,6 +38,10 @@ void showEntryScreen(const Logsheet& sheet, std::string_view background) {
     screenTitle(sheet.program.console, sheet.mode);
 }
 
+bool hasEntries(const Logsheet& sheet) {
+    return sheet.mode == LogMode::Add || sheet.tripChanged();
+}
+
 bool savePrompt(Logsheet& sheet) {
     if (sheet.mode == LogMode::Modify) return true;
     const char answer = ynPrompt(

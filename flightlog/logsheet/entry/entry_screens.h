@@ -27,6 +27,10 @@ void showHeaderScreen(const Logsheet& sheet);
 /// Clears the screen and draws a background from the screen library inside the logsheet's frame.
 void showEntryScreen(const Logsheet& sheet, std::string_view background);
 
+/// Whether the trip is new or has been changed. One that has only been looked at keeps its sums and charges,
+/// whatever the rates are by now.
+bool hasEntries(const Logsheet& sheet);
+
 /// F10 on an entry screen, which has stored its fields in the trip by now. Offers to save a new trip; a
 /// stored one goes back to the Modify menu at once. False: the user stays on the screen.
 [[nodiscard]] bool savePrompt(Logsheet& sheet);

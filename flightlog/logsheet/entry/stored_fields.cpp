@@ -74,4 +74,14 @@ Verdict checkFits(Form& form, const CheckedField& field, int most) {
         join("You may only enter 0 to ", decimalText(most), ".  Press a key and enter Another."));
 }
 
+Verdict checkAmount(Form& form, const CheckedField& field) {
+    if (field.quiet() || form[field.number].value >= 0) return Verdict::Accepted;
+    return refuseField(form, field.number,
+                       "You may not enter a negative amount.  Press a key and enter Another.");
+}
+
+FormTexts::FormTexts(const Form& form) {
+    for (const Field& field : form.fields()) texts_.push_back(field.text);
+}
+
 }  // namespace kova

@@ -2,6 +2,9 @@
 
 // Moving numbers between the fields of an entry screen and the records of a trip.
 
+#include <string>
+#include <vector>
+
 #include "toolkit/files/record.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/values/money.h"
@@ -26,5 +29,20 @@ Verdict checkFitsByte(Form& form, const CheckedField& field);
 Verdict checkFitsInt16(Form& form, const CheckedField& field);
 /// The same for a number that must lie between 0 and `most`.
 Verdict checkFits(Form& form, const CheckedField& field, int most);
+/// The same for an amount, which would be read back as 0 if it were negative.
+Verdict checkAmount(Form& form, const CheckedField& field);
+
+/// The texts that a form's fields had at one moment, to tell later what has changed.
+class FormTexts {
+public:
+    FormTexts() = default;
+    explicit FormTexts(const Form& form);
+
+    bool changed(const Form& form) const { return FormTexts(form).texts_ != texts_; }
+    bool changed(const Form& form, int field) const { return form[field].text != texts_.at(field - 1); }
+
+private:
+    std::vector<std::string> texts_;
+};
 
 }  // namespace kova
