@@ -1,7 +1,6 @@
 #include "flightlog/databases/member_times_page.h"
 
 #include "flightlog/prompts.h"
-#include "records/aircraft.h"
 
 namespace kova {
 namespace {
@@ -42,25 +41,25 @@ TableView pickView(TableView view) {
 
 }  // namespace
 
-TypeCodes::TypeCodes(Table& types, CrewTypeRec& row) : TableCodes(types, pickView(types.view())), row_(row) {}
+TypeCodes::TypeCodes(Table& types, CrewTypeRec& row)
+    : TableCodes(types, pickView(types.view())), types_(types), row_(row) {}
 
-bool TypeCodes::codeLookup(Form& form, Field& field) {
+bool TypeCodes::codeLookup(Form& /*form*/, Field& field) {
     // The row's own code stands, even when the type has since left the table.
     const bool unchanged = field.text == row_[R::typeCode];
     if (unchanged && !row_.isBlank(R::description)) return true;
-    if (!TableCodes::codeLookup(form, field)) return unchanged;
-    takeFound();
-    return true;
+    const auto type = types_.find<AircraftTypeRec>(field.text);
+    if (type) take(*type);
+    return type || unchanged;
 }
 
 std::optional<std::string> TypeCodes::helpPick(Form& form, const Field& field) {
     std::optional<std::string> code = TableCodes::helpPick(form, field);
-    if (code) takeFound();
+    if (code) take(found().as<AircraftTypeRec>());
     return code;
 }
 
-void TypeCodes::takeFound() {
-    const auto type = found().as<AircraftTypeRec>();
+void TypeCodes::take(const AircraftTypeRec& type) {
     row_.set(R::typeCode, type[AircraftTypeRec::typeCode]);
     row_.set(R::description, type[AircraftTypeRec::description]);
 }

@@ -7,6 +7,7 @@
 
 #include "flightlog/databases/record_page.h"
 #include "flightlog/databases/type_edit.h"
+#include "records/aircraft.h"
 #include "toolkit/tables/browser.h"
 
 namespace kova {
@@ -20,8 +21,9 @@ public:
     std::optional<std::string> helpPick(Form& form, const Field& field) override;
 
 private:
-    void takeFound();
+    void take(const AircraftTypeRec& type);
 
+    Table& types_;
     CrewTypeRec& row_;
 };
 

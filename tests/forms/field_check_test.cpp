@@ -40,6 +40,7 @@ TEST_F(FieldChecks, AFormOfEveryTypeGetsItsValuesAndNormalTexts) {
         {FieldKind::Phone, "555-0100", "555-0100", 0},
         {FieldKind::Program, "", "        ", 0},
         {FieldKind::LongDuration, "1:75", "    1:75", 135},
+        {FieldKind::LongDuration, "130", "  130:00", 7800},
         {FieldKind::Latitude, "n3950", "N3950   ", 0},
         {FieldKind::Longitude, "w8852", "W8852   ", 0},
         {FieldKind::DisplayOnly, "", "        ", 0},
