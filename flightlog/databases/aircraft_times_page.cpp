@@ -55,7 +55,7 @@ std::string acftTimeUnpack(const R& aircraft, int total) {
 
 /// A typed total as the record keeps it.
 int acftTimePack(std::string_view typed, int total) {
-    return isTime(total) ? elapsedTime(typed).value_or(ParsedDuration()).minutes : roundToInt(valueOf(typed));
+    return isTime(total) ? totalTimeIn(typed).value_or(ParsedDuration()).minutes : roundToInt(valueOf(typed));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ std::optional<ParsedDuration> addTime(std::string_view typed);
 /// Reads a long duration: minutes stay as typed, and the hours are rounded to hundredths.
 std::optional<ParsedDuration> addLTime(std::string_view typed);
 /// Reads an airframe or engine time: a long duration in which a plain number counts as hours.
-std::optional<ParsedDuration> elapsedTime(std::string_view typed);
+std::optional<ParsedDuration> totalTimeIn(std::string_view typed);
 
 /// "HH:MM:SS".
 std::string timeOfDay(const LocalTime& now);
