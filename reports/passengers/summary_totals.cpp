@@ -31,7 +31,8 @@ constexpr std::array<FigureColumn, 6> figureColumns{{
     {66, 12, "TOTAL", "CHARGES", 12},
 }};
 
-/// Ends a row with its figures. One that is too wide for its column takes the room that the others can spare.
+/// Ends a row with its figures. Those that are too wide for their columns take room from the name, so that
+/// the charges always end at the table's edge.
 void printFigures(PaxPages& out, const ChargeTotals& totals, int average, double paxDistance) {
     const std::array<std::string, figureColumns.size()> figures{
         decimalText(totals.legs),
@@ -47,7 +48,7 @@ void printFigures(PaxPages& out, const ChargeTotals& totals, int average, double
         if (i > 0) row += ' ';
         row += padLeft(figures[i], figureColumns[i].column + figureColumns[i].width - start - lengthOf(row));
     }
-    out.indent(start).line(row);
+    out.indent(tableWidth - lengthOf(row)).line(row);
 }
 
 int averageLeg(const ChargeTotals& totals) {
@@ -141,7 +142,7 @@ void ChargeSummaries::chgSumAll() {
     ChargeTotals department;
     ChargeTotals all;
     const auto departmentRow = [&] {
-        out_.indent(nameColumn).text(out_.departments.name(key));
+        out_.indent(nameColumn).text(trimRight(out_.departments.name(key)));
         printDepartmentFigures(out_, department, key);
         all += std::exchange(department, {});
     };
@@ -204,7 +205,8 @@ void ChargeSummaries::groupRow(const ChgSumRec& group) {
     const bool isDepartment = group.isBlank(ChgSumRec::groupPassenger);
     out_.indent().text(group[ChgSumRec::groupPassenger]);
     out_.indent(nameColumn)
-        .text(isDepartment ? out_.departments.name(group[ChgSumRec::chargeToKey]) : group[ChgSumRec::name]);
+        .text(trimRight(isDepartment ? out_.departments.name(group[ChgSumRec::chargeToKey])
+                                     : group[ChgSumRec::name]));
     printFigures(out_, totals, averageLeg(totals), totals.paxDistance);
     ++out_.lineCount;
 }

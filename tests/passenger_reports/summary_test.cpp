@@ -178,6 +178,18 @@ TEST_F(PassengerSummary, RepeatsAGroupsHeadingOnEachPage) {
     EXPECT_EQ(totals(), "TOTALS: 20 10 40 400 20:00 24000.00");
 }
 
+TEST_F(PassengerSummary, KeepsOversizedTotalsWithinThePage) {
+    TripBuilder trip(900501, "1");
+    for (int leg = 0; leg < 20; ++leg) {
+        trip.leg("KTEB", "KBED", 100).charged(ChargeBasis::FlatRate, "9000000", ChargeTo::EachInFull);
+        for (int seat = 0; seat < 8; ++seat) trip.passenger({"ADAMS"});
+    }
+    flies("N100KV", trip);
+    runs();
+    EXPECT_THAT(reportText(), HasSubstr(join("\n", leftJustify("TOTALS:", 34),
+                                             "  20  100  160   16000    0:00 1440000000.00\n")));
+}
+
 TEST_F(PassengerSummary, CanGiveEachGroupAPageWithItsTotalsAtTheFoot) {
     flies("N100KV", hop(900503, "101", {"ADAMS", "DAVIS"}));
     setCompany<ReportOptions>(ReportOptions::rptChgSum, 'Y');
