@@ -25,12 +25,12 @@ constexpr int nameCol = 10;
 constexpr FormLayout usualKeys{
     .screenId = ScreenId::CrewDuty,
     .keyLine = "F1=Continue  F2=Help  F3=Crew Log  F4=Next Screen  F5=Prev Screen  F10=Done",
-    .keyMask = "00000XXXX21",
+    .keyMask = "00000XXXX41",
     .helpTopics = true};
 /// The legs of a new trip need their crew, so the way on leads through the grid.
 constexpr FormLayout newTripKeys{.screenId = ScreenId::CrewDuty,
                                  .keyLine = "F1=Continue  F2=Help  F3=Crew Log  F5=Prev Screen  F10=Done",
-                                 .keyMask = "000X0XXXX21",
+                                 .keyMask = "000X0XXXX41",
                                  .helpTopics = true};
 
 constexpr int fieldOf(int slot, SlotField which) {
@@ -64,13 +64,9 @@ DutyForm::DutyForm(const Logsheet& sheet)
 
 Key DutyForm::edit() {
     for (int slot = 1; slot <= crewSlots; ++slot) crewNameRow(slot);
-    const FormExit exit = form_.fldEntry(1);
-    // F10 leaves unchecked, and what has just been typed belongs to the trip all the same.
-    if (exit.key == Key::F10 &&
-        form_.fldCheck({.number = exit.field, .checking = Checking::Quiet}) == Verdict::Refused)
-        form_[exit.field].clear();
+    const Key key = form_.fldInput();
     form_.cover();
-    return exit.key;
+    return key;
 }
 
 void DutyForm::load(const TripHdr& header) {
@@ -114,7 +110,7 @@ Verdict DutyForm::fldValidate(Form& /*form*/, const CheckedField& field) {
 
 Verdict DutyForm::fldCalc(Form& /*form*/, const CheckedField& field) {
     const int slot = slotOf(field.number);
-    if (field.number == fieldOf(slot, Code) && slot > 1 && !field.quiet())
+    if (field.number == fieldOf(slot, Code) && slot > 1)
         copyFirstSlot(slot, form_[field.number].text != field.oldText);
     if (field.number == fieldOf(slot, DutyOn) || field.number == fieldOf(slot, DutyOff))
         workOutDutyTime(slot);
