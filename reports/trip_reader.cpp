@@ -1,23 +1,20 @@
 #include "reports/trip_reader.h"
 
+#include <algorithm>
+
 #include "records/periods.h"
 
 namespace kova {
 namespace {
 
-constexpr std::string_view lowestKey = "      ";
-constexpr std::string_view highestKey = "999999";
-
 /// As much of a record as tells a header and its date.
 using RecordStart = Record<stretch(TripHdr::dateKey, TripHdr::dateText).width>;
 
-/// One unused record is taken for damage; two in a row end the data.
-int endOfData(const RecordFile& trips) {
-    const auto used = [&](int number) { return trips.get<Record<1>>(number).isSet(); };
-    const int count = trips.recordCount();
-    int end = 0;
-    while (end < count && (used(end + 1) || used(end + 2))) ++end;
-    return end;
+NumericDate dateOf(std::string_view key) {
+    NumericDate date = 0;
+    for (const char character : key)
+        if (isDigit(character)) date = date * 10 + (character - '0');
+    return date;
 }
 
 }  // namespace
@@ -45,20 +42,24 @@ TripReader::TripReader(Files& files, const AircraftRec& aircraft, const DateRang
 
 TripReader::TripReader(Files& files, const AircraftFileNames& names, const DateRange& range)
     : trips_(tripFileOpen(files, names)),
-      end_(trips_ ? endOfData(*trips_) : 0),
       extensions_(files, names.xFileName, Sharing::Always),
       charges_(files, names.purFileName, Sharing::InNetwork),
       deptTexts_(files, names.dFileName, Sharing::Always) {
-    if (range.first.rangeKey <= range.last.rangeKey) {
-        stretch_ = stretchOf(range.first.rangeKey, range.last.rangeKey);
-    } else {
-        stretch_ = stretchOf(range.first.rangeKey, highestKey);
-        afterCentury_ = stretchOf(lowestKey, range.last.rangeKey);
-    }
+    if (!trips_) return;
+    listLogs();
+    const NumericDate first = dateOf(range.first.rangeKey);
+    const NumericDate last = dateOf(range.last.rangeKey);
+    next_ = findFirstLog(first);
+    stop_ = findLastLog(last) + (first > last ? logs_.size() : 0);
 }
 
 bool TripReader::next() {
-    return nextIn(stretch_) || nextIn(afterCentury_);
+    if (next_ >= stop_) return false;
+    headerNumber_ = logs_[next_++ % logs_.size()].record;
+    trips_->read(headerNumber_, header_.data());
+    header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
+    readLegs();
+    return true;
 }
 
 TripXHdr TripReader::extension() const {
@@ -83,38 +84,24 @@ std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) c
     return std::string((*stored)[DeptText::text]);
 }
 
-TripReader::Stretch TripReader::stretchOf(std::string_view firstKey, std::string_view lastKey) const {
-    return {std::string(firstKey), std::string(lastKey), findFirstLog(firstKey), findLastLog(lastKey)};
-}
-
-// Each search comes in from its own end of the file, so that a key out of order hides no other trip.
-int TripReader::findFirstLog(std::string_view key) const {
-    for (int number = 1; number <= end_; ++number) {
+// One unused record is taken for damage; two in a row end the data. The file's own order cannot be relied on:
+// it is that of the keys as texts, which mixes up the days of the year 2000.
+void TripReader::listLogs() {
+    const int count = trips_->recordCount();
+    for (int number = 1; number <= std::min(count, end_ + 2); ++number) {
         const auto record = trips_->get<RecordStart>(number);
-        if (isTripHeader(record.bytes()) && record[TripHdr::dateKey] >= key) return number;
+        if (record.isSet()) end_ = number;
+        if (isTripHeader(record.bytes())) logs_.push_back({dateOf(record[TripHdr::dateKey]), number});
     }
-    return end_ + 1;
+    if (!std::ranges::is_sorted(logs_, {}, &Log::date)) std::ranges::stable_sort(logs_, {}, &Log::date);
 }
 
-int TripReader::findLastLog(std::string_view key) const {
-    for (int number = end_; number >= 1; --number) {
-        const auto record = trips_->get<RecordStart>(number);
-        if (isTripHeader(record.bytes()) && record[TripHdr::dateKey] <= key) return number;
-    }
-    return 0;
+std::size_t TripReader::findFirstLog(NumericDate date) const {
+    return std::ranges::lower_bound(logs_, date, {}, &Log::date) - logs_.begin();
 }
 
-bool TripReader::nextIn(Stretch& stretch) {
-    while (stretch.next <= stretch.last) {
-        headerNumber_ = stretch.next++;
-        trips_->read(headerNumber_, header_.data());
-        const std::string_view key = header_[TripHdr::dateKey];
-        if (!isTripHeader(header_.bytes()) || key < stretch.firstKey || key > stretch.lastKey) continue;
-        readLegs();
-        stretch.next += legCount_;
-        return true;
-    }
-    return false;
+std::size_t TripReader::findLastLog(NumericDate date) const {
+    return std::ranges::upper_bound(logs_, date, {}, &Log::date) - logs_.begin();
 }
 
 void TripReader::readLegs() {

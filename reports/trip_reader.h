@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "records/trips.h"
 #include "reports/selection/selection.h"
 
 namespace kova {
 
-/// Reads one aircraft's trips in a date range, front to back. It changes and creates no file, and keeps those
-/// that it reads open for as long as it lives.
+/// Reads one aircraft's trips in a date range, in the order of their dates. It changes and creates no file,
+/// and keeps those that it reads open for as long as it lives.
 ///
 /// A damaged file gives what can be made of it: a trip has the legs that are really there, up to its count,
 /// and records that belong to no trip are passed over.
@@ -27,6 +28,7 @@ public:
     /// Moves on to the next trip; false when the range has no more.
     bool next();
 
+    /// Its date key is an alignedKey.
     const TripHdr& header() const { return header_; }
     /// Leg n is at index n - 1.
     std::span<const TripLeg> legs() const { return std::span(legs_).first(legCount_); }
@@ -61,29 +63,26 @@ private:
         int count_ = 0;
     };
 
-    /// The date keys from one to another, and the records between which their trips lie.
-    struct Stretch {
-        std::string firstKey;
-        std::string lastKey;
-        int next = 1;
-        int last = 0;
+    /// Where a trip begins.
+    struct Log {
+        NumericDate date = 0;
+        int record = 0;
     };
 
     TripReader(Files& files, const AircraftFileNames& names, const DateRange& range);
 
-    Stretch stretchOf(std::string_view firstKey, std::string_view lastKey) const;
-    /// The first header dated on or after the key; past the end when there is none.
-    int findFirstLog(std::string_view key) const;
-    /// The last header dated on or before the key; 0 when there is none.
-    int findLastLog(std::string_view key) const;
-    bool nextIn(Stretch& stretch);
+    void listLogs();
+    /// The place in logs_ of the first trip on or after a day, and the place after the last one up to a day.
+    std::size_t findFirstLog(NumericDate date) const;
+    std::size_t findLastLog(NumericDate date) const;
     void readLegs();
     bool extended() const { return header_.hasExtension() || header_.hasCrewGrid(); }
 
     std::optional<RecordFile> trips_;
-    int end_ = 0;  ///< the last record of the data
-    Stretch stretch_;
-    Stretch afterCentury_;  ///< the rest of a range that runs past the year 99; the file begins with it
+    int end_ = 0;            ///< the last record of the data
+    std::vector<Log> logs_;  ///< every trip of the file, by date
+    std::size_t next_ = 0;   ///< counts on past the end of logs_ in a range that runs past the year 99
+    std::size_t stop_ = 0;
 
     TripHdr header_;
     int headerNumber_ = 0;

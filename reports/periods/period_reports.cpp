@@ -23,7 +23,7 @@ void assemble(OpsTally& program, const Selection& selection, std::string_view ti
     PeriodSheet sheet(program, selection, columns, title);
     layOut(sheet);
     sheet.close();
-    showReport(program, PeriodSheet::width, FileOutput::Formatted);
+    showReport(program, PeriodSheet::width);
 }
 
 }  // namespace

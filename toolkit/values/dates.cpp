@@ -133,6 +133,10 @@ std::string dateKey(NumericDate date) {
     return lengthOf(text) > keyLength ? rightJustify(text, keyLength) : leftJustify(text, keyLength);
 }
 
+std::string alignedKey(std::string_view key) {
+    return rightJustify(trimRight(key), lengthOf(key));
+}
+
 std::string dat2Str(const Date& date, DateOrder order) {
     return order == DateOrder::DayFirst ? dateText(date.day, date.month, date.year)
                                         : dateText(date.month, date.day, date.year);

@@ -60,6 +60,8 @@ ParsedMonth mmyyStr(std::string_view typed);
 
 /// The six characters by which records are kept in date order. Years 00 to 09 begin with a blank.
 std::string dateKey(NumericDate date);
+/// A key with year, month and day in their places. Only those of the year 00, which end in blanks, need it.
+std::string alignedKey(std::string_view key);
 
 /// The date text "MM/DD/YY", or day first.
 std::string dat2Str(const Date& date, DateOrder order);

@@ -167,7 +167,7 @@ std::string fiscalPeriod(const RecordFile& fiscal, std::string_view dateKey) {
         if (period[FiscalRec::startKey] <= dateKey && dateKey <= period[FiscalRec::endKey])
             return std::string(period[FiscalRec::id]);
     }
-    return std::string(dateKey.substr(0, P::key.width));
+    return alignedKey(dateKey).substr(0, P::key.width);
 }
 
 void periodUpdate(RecordFile& periods, const RecordFile& fiscal, const LegTypes& legTypes,

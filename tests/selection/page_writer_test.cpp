@@ -1,0 +1,101 @@
+#include "reports/page_writer.h"
+
+#include "reports/selection/prompts.h"
+#include "tests/rig/report_test.h"
+
+namespace kova::test {
+namespace {
+
+TEST(TimeText, RoundsToTheMinuteInEitherFormat) {
+    struct Case {
+        float hours;
+        std::string_view asClock, asDecimal;
+    };
+    Company clock;
+    clock.reportOptions.set(ReportOptions::rptTimeFmt, '1');
+    for (const Case& each : {Case{0, "  0:00", "  0.00"},
+                             {1.5F, "  1:30", "  1.50"},
+                             {1.99F, "  1:59", "  1.98"},
+                             {1.995F, "  2:00", "  2.00"},
+                             {12.0833F, " 12:05", " 12.08"},
+                             {1234.25F, "1234:15", "1234.25"}}) {
+        EXPECT_EQ(timeText(each.hours, 6, clock), each.asClock);
+        EXPECT_EQ(timeText(each.hours, 6, Company()), each.asDecimal);
+    }
+}
+
+TEST(NumFmt, RoundsAHalfUpAndStarsWhatDoesNotFit) {
+    EXPECT_EQ(numFmt(0, 5, 0), "    0");
+    EXPECT_EQ(numFmt(2.5, 5, 0), "    3");
+    EXPECT_EQ(numFmt(0.05, 5, 2), "  .05");
+    EXPECT_EQ(numFmt(-0.05, 5, 2), " -.05");
+    EXPECT_EQ(numFmt(1.005, 5, 2), " 1.01");
+    EXPECT_EQ(numFmt(99.996, 5, 2), "*****");
+    EXPECT_EQ(numFmt(25'000'000.01, 12, 2), " 25000000.01");
+}
+
+using Pages = ReportTest;
+
+TEST_F(Pages, HaveAHeadingEachAndEndWithTheAircraft) {
+    setCompany<CompanyInstallation>(CompanyInstallation::name, "FLIGHT DEPT");
+    start([this] {
+        const Selection selection{.reptKind = ReptKind::FuelPurchase,
+                                  .aircraft = {recordOf<AircraftRec>("N1"), recordOf<AircraftRec>("N2")},
+                                  .range = {{" 5/ 1/90"}, {" 5/31/90"}}};
+        PageWriter out(app, selection, 65);
+        out.formFeed();
+        out.reptPageHead();
+        out.acftList();
+        out.formFeed();
+        out.lineCount = 55;
+        out.acftListPrt(3);
+        out.close();
+        showReport(app, 65);
+    });
+    EXPECT_EQ(reportText(), R"(
+                          FLIGHT DEPT
+                                                      PAGE 1
+                     FUEL PURCHASE REPORT             05-15-90
+                      5/ 1/90 -  5/31/90              10:13:45
+
+
+Aircraft considered in this report: N1
+                                    N2
+<FF>
+<NORMAL>
+
+
+  Aircraft considered in this report:  N1
+                                       N2
+<NORMAL>
+)");
+}
+
+class Prompts : public ConsoleTest {
+protected:
+    std::string_view chosen;
+};
+
+TEST_F(Prompts, EscapeLeavesSiflOutAndStopsASort) {
+    for (const auto& [key, included] :
+         {std::pair{keyOf('y'), true}, {keyOf('N'), false}, {Key::Esc, false}}) {
+        user.typesAhead(keyOf('x'), key);
+        EXPECT_EQ(siflAsk(console), included);
+    }
+    user.typesAhead(keyOf('d'), Key::Esc);
+    EXPECT_EQ(sortOrder(console), SortOrder::Descending);
+    EXPECT_EQ(sortOrder(console), std::nullopt);
+}
+
+TEST_F(Prompts, EscapeInTheSortFieldsMeansTheFirst) {
+    static constexpr SortField fields[] = {{"Date", {1, 6}}, {"Miles", {7, 4}}};
+    for (const auto& [key, caption] : {std::pair{Key::Enter, "Miles"}, {Key::Esc, "Date"}}) {
+        start([this] { chosen = sortFieldSel(console, {14, 50}, fields).caption; });
+        EXPECT_EQ(screen.at(13, 51, 17), "Select Sort Field");
+        user.presses(Key::Down, key);
+        EXPECT_EQ(chosen, caption);
+    }
+}
+
+}  // namespace
+}  // namespace kova::test
