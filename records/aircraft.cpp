@@ -51,7 +51,7 @@ Table openAircraft(Console& console, Files& files) {
 Table openATypes(Console& console, Files& files) {
     using R = AircraftTypeRec;
     TableDef definition{
-        .fileName = "ATYPES.DAT",
+        .fileName = std::string(aircraftTypesFile),
         .recLen = R::length,
         .fields = {{R::typeCode}, {R::key}, {R::description}, {R::engineKind}, {R::engineCount}, {R::spare}},
         .sortFld = 3,

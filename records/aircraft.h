@@ -47,7 +47,9 @@ struct AircraftRec : Record<200> {
     int storedTotal(int number) const { return isBlank(total(number)) ? 0 : (*this)[total(number)]; }
 };
 
-/// One type of ATYPES.DAT. Several types may share a key.
+inline constexpr std::string_view aircraftTypesFile = "ATYPES.DAT";
+
+/// One type of aircraft. Several types may share a key.
 struct AircraftTypeRec : Record<100> {
     static constexpr TextField typeCode{1, 8};
     static constexpr TextField key{9, 8};  ///< what an aircraft's type code is compared with

@@ -101,6 +101,14 @@ struct Company {
 
 RecordFile openCompany(Files& files);
 
+/// Changes one field of a record as it stands now. Call it within a change.
+template <class Field>
+void storeSetting(RecordFile& company, int number, Field field, typename Field::Value value) {
+    auto record = company.get<CompanyRecord>(number);
+    record.set(field, value);
+    company.put(number, record);
+}
+
 /// Reads the settings; whatever has never been set takes its default.
 Company companyLoad(Files& files);
 

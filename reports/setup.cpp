@@ -55,21 +55,13 @@ void addFields(Form& form, const RecordFile& file) {
     }
 }
 
-/// Changes one field of a record as it stands now.
-template <class Place>
-void store(RecordFile& file, int number, Place place, typename Place::Value value) {
-    auto record = file.get<CompanyRecord>(number);
-    record.set(place, value);
-    file.put(number, record);
-}
-
 bool save(OpsTally& program, const Form& form) {
     RecordFile file = openCompany(program.files);
     return program.files.change([&] {
-        store(file, CompanyInstallation::number, CompanyInstallation::name, form[nameField].text);
+        storeSetting(file, CompanyInstallation::number, CompanyInstallation::name, form[nameField].text);
         for (int field = nameField; const Question& question : questions)
-            store(file, question.record, question.place, form[++field].text.front());
-        store(file, ReportOptions::number, ReportOptions::spare, "");
+            storeSetting(file, question.record, question.place, form[++field].text.front());
+        storeSetting(file, ReportOptions::number, ReportOptions::spare, "");
     });
 }
 

@@ -1,17 +1,14 @@
 #include "tools/screen_source.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "toolkit/forms/screen_format.h"
-#include "toolkit/platform/code_page.h"
 #include "toolkit/screen/screen.h"
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/text.h"
+#include "tools/source.h"
 #include "tools/topic_writer.h"
 
 namespace kova {
@@ -38,54 +35,6 @@ constexpr auto colourNames = std::to_array<std::pair<std::string_view, Clr>>({
 
 constexpr TopicStyle messageLine{
     .corner = {messageRow, 1}, .height = 1, .width = screenColumns, .ink = Clr::Status};
-
-std::string inQuotes(std::string_view text) {
-    return join('"', text, '"');
-}
-
-/// What stands before the first separator and what stands after it.
-std::pair<std::string_view, std::string_view> cut(std::string_view text, char separator) {
-    const std::size_t at = text.find(separator);
-    return {text.substr(0, at), at == std::string_view::npos ? "" : text.substr(at + 1)};
-}
-
-std::vector<std::string> wordsOf(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream stream{std::string(text)};
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
-
-/// The code point of one character of UTF-8; 0 when its first byte promises another length.
-char32_t codePoint(std::string_view bytes) {
-    const auto first = static_cast<unsigned char>(bytes.front());
-    const int lengthBits = std::countl_one(first);
-    if (lengthOf(bytes) != std::max(lengthBits, 1) || lengthBits == 1) return 0;
-    char32_t point = first & (0x7FU >> lengthBits);
-    for (const char byte : bytes.substr(1)) point = point << 6 | (codeOf(byte) & 0x3F);
-    return point;
-}
-
-/// The byte that looks like a character of UTF-8. Bytes 0 and 255 are blanks, and byte 1 marks transparency.
-char byteShownAs(std::string_view glyph) {
-    const char32_t point = codePoint(glyph);
-    for (int code = 2; code < codeOf(runMark); ++code) {
-        if (glyphOf(static_cast<char>(code)) == point) return static_cast<char>(code);
-    }
-    throw SourceMistake(glyph == "\t" ? "a tab; use blanks" : "unknown character " + inQuotes(glyph));
-}
-
-/// A text of UTF-8 in code page 437.
-std::string encoded(std::string_view text) {
-    std::string characters;
-    while (!text.empty()) {
-        std::size_t length = 1;
-        while (length < text.size() && (codeOf(text[length]) & 0xC0) == 0x80) ++length;
-        characters += byteShownAs(text.substr(0, length));
-        text.remove_prefix(length);
-    }
-    return characters;
-}
 
 Clr colourNamed(std::string_view name) {
     for (const auto& [known, colour] : colourNames) {

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <stdexcept>
 #include <string_view>
 
 #include "toolkit/values/colours.h"
 #include "tools/picture.h"
+#include "tools/source.h"
 
 namespace kova {
-
-/// What is wrong with a line of a source file.
-class SourceMistake : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Where a topic goes and how it looks.
 struct TopicStyle {

@@ -197,14 +197,16 @@ bool askToOverwrite(Console& console, std::string_view name) {
     return answersYes(console, std::max(answerColumn, lengthOf(text) + 1));
 }
 
+std::string failureText(const DiskError& error) {
+    return join(reasonOf(error), " (ERROR", numberOf(error), "), NOT DONE: ", error.fileName());
+}
+
 void showFailure(Console& console, const DiskError& error) {
     constexpr std::string_view prompt = " Press any key...";
-    const std::string text =
-        join(reasonOf(error), " (ERROR", numberOf(error), "), NOT DONE: ", error.fileName());
     const Window line(console, rows(statusRow, statusRow));
     console.beep();
     console.printLine(statusRow, whiteOnRed,
-                      join(leftJustify(text, screenColumns - lengthOf(prompt)), prompt));
+                      join(leftJustify(failureText(error), screenColumns - lengthOf(prompt)), prompt));
     console.rawKey();
 }
 

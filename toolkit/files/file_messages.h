@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "toolkit/platform/disk.h"
@@ -22,7 +23,9 @@ void openErr(Console& console, OpenWording wording, const DiskError& error, int 
 /// Says that a file which must exist does not. Returns if the user wants to try again, else ends the program.
 void askForMissingFile(Console& console, std::string_view name);
 bool askToOverwrite(Console& console, std::string_view name);
-/// Says on line 25 why a file could not be read or written, until a key is pressed.
+/// Why a file could not be read or written, in one line.
+std::string failureText(const DiskError& error);
+/// Says that on line 25, until a key is pressed.
 void showFailure(Console& console, const DiskError& error);
 
 }  // namespace kova

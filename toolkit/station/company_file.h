@@ -16,6 +16,8 @@ using CompanyRecord = Record<80>;
 /// The company and its installation.
 struct CompanyInstallation : CompanyRecord {
     static constexpr int number = 1;
+    static constexpr int parallelPorts = 4;
+    static constexpr int highestFieldAttr = 142;
 
     static constexpr TextField name{1, 50};
     static constexpr TextField customerCode{51, 3};
@@ -29,11 +31,19 @@ struct CompanyInstallation : CompanyRecord {
     static constexpr CharField bracketR{78};
     static constexpr ByteField fieldAttr{79};
     static constexpr CharField dateOrder{80};  ///< "E" for day first
+
+    static constexpr TextField fieldLook = stretch(bracketL, fieldAttr);
+
+    /// Whether the brackets and the attribute count. A zero byte among them leaves that one as it usually is.
+    bool hasFieldLook() const {
+        return !isBlank(fieldLook) && raw(fieldLook) != repeated('\x1A', fieldLook.width);
+    }
 };
 
 /// How money is written.
 struct CompanyMoney : CompanyRecord {
     static constexpr int number = 14;
+    static constexpr int mostDecimals = 5;
     static constexpr char setMark = '\xFF';
 
     static constexpr CharField mark{1};       ///< setMark, or the record does not count

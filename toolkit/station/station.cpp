@@ -13,10 +13,6 @@ constexpr std::string_view clockSwitchFile = "TICKER.SYS";
 constexpr std::string_view printSwitchFile = "NETPRINT.SYS";
 constexpr int switchLength = 3;
 
-constexpr int highestFieldAttr = 142;
-constexpr int mostDecimals = 5;
-constexpr int parallelPorts = 4;
-
 /// The word that a switch file holds, in upper case; empty without the file.
 std::string readSwitchFile(Files& files, std::string_view name) {
     return upper(mid(files.loadSupplied(name).value_or(""), 1, switchLength));
@@ -28,12 +24,11 @@ void applyFieldLook(Settings& settings, const CompanyInstallation& company) {
     settings.bracketL = Settings{}.bracketL;
     settings.bracketR = Settings{}.bracketR;
 
-    const std::string_view look = company[stretch(Layout::bracketL, Layout::fieldAttr)];
-    if (isBlank(look) || look == repeated('\x1A', lengthOf(look))) return;
+    if (!company.hasFieldLook()) return;
     if (company[Layout::bracketL] != '\0') settings.bracketL = company[Layout::bracketL];
     if (company[Layout::bracketR] != '\0') settings.bracketR = company[Layout::bracketR];
     const int attr = company[Layout::fieldAttr];
-    if (attr >= 1 && attr <= highestFieldAttr) settings.colours[Clr::Field] = static_cast<Attr>(attr);
+    if (attr >= 1 && attr <= Layout::highestFieldAttr) settings.colours[Clr::Field] = static_cast<Attr>(attr);
 }
 
 void applyInstallation(Settings& settings, const CompanyInstallation& company) {
@@ -56,7 +51,7 @@ MoneyFormat moneyFormatOf(const CompanyMoney& money) {
     if (codeOf(money[CompanyMoney::decimalCharacter]) >= ' ')
         format.decChar = money[CompanyMoney::decimalCharacter];
     const int decimals = roundToInt(valueOf(money.raw(CompanyMoney::decimals)));
-    if (codeOf(money[CompanyMoney::decimals]) > ' ' && decimals <= mostDecimals)
+    if (codeOf(money[CompanyMoney::decimals]) > ' ' && decimals <= CompanyMoney::mostDecimals)
         format.dolDecimals = decimals;
     if (money[CompanyMoney::rounding] == 'N') format.dolDecimals = -format.dolDecimals;
     return format;
@@ -80,7 +75,7 @@ void readCompany(Settings& settings, Files& files) {
 
 /// The parallel port that is marked as the default printer, else the first.
 std::string defaultPrinter(std::string_view portTypes) {
-    const std::size_t marked = portTypes.substr(0, parallelPorts).find('D');
+    const std::size_t marked = portTypes.substr(0, CompanyInstallation::parallelPorts).find('D');
     return "LPT" + decimalText(marked == std::string_view::npos ? 1 : static_cast<int>(marked) + 1);
 }
 
