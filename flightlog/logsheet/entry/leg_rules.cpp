@@ -107,7 +107,8 @@ Figure fuelBurned(double out, double in) {
 
 Figure fuelFlow(double burned, double hours) {
     constexpr double mostShown = 99'999;
-    const double flow = ratio(burned, hours);
+    constexpr double allowance = 1.000001;  // hours in single precision must not turn 2000 into 1999
+    const double flow = ratio(burned, hours) * allowance;
     if (flow < smallestFigure || flow > mostShown) return {};
     const int decimals = 3 - floorToInt(std::log10(flow));
     if (decimals < 0) return figureOf(std::floor(flow / 10) * 10);
