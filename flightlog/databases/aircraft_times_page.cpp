@@ -76,7 +76,8 @@ void AircraftTimesPage::recToFields(std::string_view record) {
     for (int total = 1; total <= totalCount; ++total) {
         Field& field = form_[total];
         field.type = isTime(total) && !aircraft.keepsHobbs() ? FieldKind::LongDuration : FieldKind::Number;
-        field.setText(aircraft.isBlank(R::registration) ? "" : acftTimeUnpack(aircraft, total));
+        // An empty list previews a blank record.
+        field.setText(isBlank(record) ? "" : acftTimeUnpack(aircraft, total));
     }
     form_[manualUpdateField].setText(aircraft[R::manualUpdate]);
 }
