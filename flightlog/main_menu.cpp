@@ -2,6 +2,7 @@
 
 #include "flightlog/databases/databases.h"
 #include "flightlog/logsheet/selection/log_select.h"
+#include "flightlog/options/options.h"
 #include "flightlog/trip_keep.h"
 #include "toolkit/screen/box.h"
 #include "toolkit/station/dos_command.h"
@@ -52,6 +53,12 @@ void dispatch(TripKeep& app, MenuCode code) {
     case Choice::CrewInformation: return crewDb(app);
     case Choice::AirportDatabase: return airportDb(app);
     case Choice::PassengerDatabase: return paxDb(app);
+    case Choice::SystemControl: return sysControl(app);
+    case Choice::LegTypes: return legTypes(app);
+    case Choice::CostCategories: return costCats(app);
+    case Choice::SiflRates: return siflTable(app);
+    case Choice::CityPairRates: return cityPairTbl(app);
+    case Choice::RadiusRates: return radiusTbl(app);
     case Choice::DosCommand: return dosCmd(app.station);
     default: return handOver(app.station, code);
     }
