@@ -13,7 +13,6 @@ namespace kova {
 namespace {
 
 constexpr int mostItems = 10;
-constexpr Attr brightWhite{15};
 constexpr Attr blueOnWhite{113};
 
 /// What differs between the two screens.

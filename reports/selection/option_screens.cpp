@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "reports/selection/prompts.h"
 #include "toolkit/screen/box.h"
 #include "toolkit/tables/browser.h"
 #include "toolkit/values/numbers.h"
@@ -10,7 +11,6 @@ namespace kova {
 namespace {
 
 constexpr int textColumn = 21;
-constexpr Attr brightWhite{15};
 
 constexpr std::array<FieldDef, 2> cityFields{{{20, 48, 4, FieldKind::Code}, {21, 48, 4, FieldKind::Code}}};
 

@@ -37,8 +37,9 @@ struct Fault {
 
 /// A span from the 1980s or 1990s into the years from 2000 on runs forward, though its numbers fall.
 bool runsBackward(const Field& start, const Field& end) {
-    const double year1980 = start.type.kind == FieldKind::Date ? 800000 : 8000;
-    return start.value > end.value && (start.value < year1980 || end.value >= year1980);
+    constexpr int firstYear = 80;
+    const double turn = firstYear * (start.type.kind == FieldKind::Date ? 10'000 : 100);
+    return start.value > end.value && (start.value < turn || end.value >= turn);
 }
 
 std::optional<Fault> faultOf(const Form& form, std::span<const Span> spans) {

@@ -11,6 +11,9 @@
 
 namespace kova {
 
+/// The colour of the title of a box on a selection screen.
+inline constexpr Attr brightWhite{15};
+
 /// The double frame of a selection screen, with the report's title.
 void rptFrame(Console& console, std::string_view title);
 
