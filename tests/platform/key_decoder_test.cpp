@@ -63,6 +63,8 @@ TEST(KeyDecoder, EscBeforeAnyOtherKeyIsItself) {
         {"\033", {Key::Esc}},
         {"\033\033\033", {Key::Esc, Key::Esc, Key::Esc}},
         {"\033\r", {Key::Esc, Key::Enter}},
+        {"\03312", {Key::Esc, keyOf('1'), keyOf('2')}},
+        {"\033.\033 ", {Key::Esc, keyOf('.'), Key::Esc, Key::Space}},
         {"\033\033[B", {Key::Esc, Key::Down}},
         {"\033\033s", {Key::Esc, Key::AltS}},
     });
@@ -71,7 +73,7 @@ TEST(KeyDecoder, EscBeforeAnyOtherKeyIsItself) {
 TEST(KeyDecoder, DropsWhatItDoesNotKnowWhole) {
     for (const std::string unknown :
          {"\033[24~", "\033[1;2P", "\033[1;3A", "\033[<0;10;5M", "\033[?1;2c", "\033[3$", "\033[12;40R",
-          "\033[99999999999~", "\033\033[23~", "\0331", "\033\x7F", "\033é", "€", "😀"})
+          "\033[99999999999~", "\033\033[23~", "\033\x7F", "\033é", "€", "😀"})
         expectKeys({{unknown + "a", {keyOf('a')}}});
     expectKeys({{"\033[1;", {}}, {"\033[1\033[A", {Key::Up}}});
 }

@@ -115,6 +115,11 @@ bool isPrintable(char byte) {
     return byte >= ' ' && byte < rubOut;
 }
 
+/// Whether the Esc before a character stands for Alt: before a letter of any alphabet, and Backspace.
+bool takesAlt(char byte) {
+    return altLetter(byte) != Key::None || static_cast<unsigned char>(byte) >= rubOut;
+}
+
 /// Esc, "[" or "O", parameters and a final character. Another key's first byte breaks a sequence off.
 std::optional<DecodedKey> controlSequence(std::string_view bytes) {
     const std::size_t start = bytes.starts_with("\x1B[[") ? 3 : 2;
@@ -179,7 +184,7 @@ std::optional<DecodedKey> KeyDecoder::escapeSequence(std::string_view bytes) con
         if (sequence.starts_with(bytes)) return std::nullopt;
     }
     if (opensSequence(bytes[1])) return controlSequence(bytes);
-    if (static_cast<unsigned char>(bytes[1]) < ' ') return DecodedKey{Key::Esc, 1};
+    if (!takesAlt(bytes[1])) return DecodedKey{Key::Esc, 1};
 
     const std::optional<DecodedKey> withAlt = character(bytes.substr(1));
     if (!withAlt) return std::nullopt;
