@@ -15,10 +15,11 @@ TripKeep::TripKeep(Station& at)
       crew(openCrew(console, files)) {}
 
 void TripKeep::reloadCompany() {
-    // The passenger database stays divided as it was opened.
-    const PaxWidths widths = company.paxWidths;
-    company = companyLoad(files);
-    company.paxWidths = widths;
+    Company reloaded = companyLoad(files);
+    // The passenger database stays divided as it was opened, and schedule details, once on, stay on.
+    reloaded.paxWidths = company.paxWidths;
+    reloaded.rec4Flag = reloaded.rec4Flag || company.rec4Flag;
+    company = reloaded;
     legTypes = legTypeLoad(files);
     costCategories = costCatLoad(files);
 }
