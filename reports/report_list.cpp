@@ -25,7 +25,9 @@ TableChoice chooseReport(Console& console, Files& files) {
                          .height = 8,
                          .nAsk = 3,
                          .name = "Report Name",
+                         .sortName = "NAME",
                          .help = "Select Report Name and Press ENTER        F10=ABORT"}});
+    console.clear();
     console.printAt(8, 34, Clr::Status, "Select Report");
     return Browser(console, list, list.view()).table();
 }
