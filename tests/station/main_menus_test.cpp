@@ -172,6 +172,13 @@ TEST_F(WholeProgram, TripKeepRunsAHandedOverChoiceAndThenShowsNoCover) {
     EXPECT_FALSE(shows("K O V A"));
 }
 
+TEST_F(WholeProgram, AHandedOverCodeBeyondTheExitMenuGivesTheMenu) {
+    data.write("TRIPKEEP.PRM", record("699"));
+    run(flogMain);
+    EXPECT_FALSE(finished());
+    EXPECT_TRUE(shows("Logsheet"));
+}
+
 TEST_F(WholeProgram, AHandOverFileWithoutAChoiceGivesTheMenu) {
     for (const std::string bytes : {"", "    ", "700 ", "-1", "9999", "\xFF\x1A"}) {
         SCOPED_TRACE(bytes);
@@ -202,6 +209,13 @@ TEST_F(WholeProgram, MemTestShowsTheFullFiguresAndTestNetTracesOpens) {
     EXPECT_THAT(printers.printed[1], HasSubstr("AIRCRAFT.DAT"));
 }
 
+TEST_F(WholeProgram, ATraceAsksNothingAndGivesUpOnAPrinterThatFails) {
+    printers.refuse(PrinterStatus::timeOut, 1);
+    run(flogMain, {"TESTNET"});
+    EXPECT_TRUE(shows("K O V A"));
+    EXPECT_EQ(printers.printed[1], "");
+}
+
 class ReportList : public OpsTallyTest {
 protected:
     void open(std::string_view name, std::string_view program, std::string_view parameter) {
@@ -229,6 +243,14 @@ TEST_F(ReportList, NamesABuiltInReportWhenItIsSelected) {
     open("Personal Flights", "", "#INT# Sifl");
     user.presses(Key::F2);
     EXPECT_EQ(builtIn, "Sifl");
+}
+
+TEST_F(ReportList, FindsAReportByItsFirstLetters) {
+    data.write("OPSTALLY.DAT", record("FUEL BY VENDOR") + record("HANGAR COSTS") +
+                                   record(leftJustify("PERSONAL FLIGHTS", 38) + "#INT#SIFL"));
+    start([&] { builtIn = otherRpts(app); });
+    user.types("pe").presses(Key::Enter);
+    EXPECT_EQ(builtIn, "SIFL");
 }
 
 TEST_F(ReportList, StartsNothingThatIsNotAPlainName) {

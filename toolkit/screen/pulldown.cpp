@@ -101,7 +101,7 @@ public:
     }
 
     MenuCode run(MenuCode start) {
-        const bool fresh = menuNo(start) < 1 || menuNo(start) > menuCount();
+        const bool fresh = start < menuCode(1, 0) || menuNo(start) > menuCount();
         if (!fresh) {
             menu_ = menuNo(start);
             item_ = itemNo(start) <= itemCount() ? itemNo(start) : 1;
@@ -260,7 +260,7 @@ private:
 }  // namespace
 
 int menuNo(MenuCode code) {
-    return std::max(static_cast<int>(code), 0) / 100;
+    return roundToInt(std::max(static_cast<int>(code), 0) / 100.0);
 }
 
 int itemNo(MenuCode code) {

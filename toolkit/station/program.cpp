@@ -103,10 +103,9 @@ void runSignedOn(Station& station, const Program& program, const std::function<v
 }
 
 void traceOpens(Station& station) {
-    const std::shared_ptr<PrinterPort> port = station.machine.printers.open(1);
-    station.files.traceOpens([port](std::string_view line) {
-        port->send(join(line, "\r\n"));
-        port->finish();
+    std::shared_ptr<PrinterPort> port = station.machine.printers.open(1);
+    station.files.traceOpens([port](std::string_view line) mutable {
+        if (port && (port->send(join(line, "\r\n")).failed() || port->finish().failed())) port.reset();
     });
 }
 

@@ -30,7 +30,8 @@ struct Program {
 /// However that ends the user is signed off, except by a hand-over: the next program takes the user on.
 void runSignedOn(Station& station, const Program& program, const std::function<void()>& work);
 
-/// Prints a line on the first printer for every file that the station opens from now on.
+/// Prints a line on the first printer for every file that the station opens from now on. Files are opened
+/// while other stations wait for their turn, so a printer's failure asks nothing and just ends the trace.
 void traceOpens(Station& station);
 
 /// All of a program's main(): answers --help and --version, or runs `body` at the real terminal. Once that is
