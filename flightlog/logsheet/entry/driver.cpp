@@ -51,7 +51,10 @@ bool mayQuit(const Logsheet& sheet) {
 bool actOn(Logsheet& sheet, int choice) {
     if (choice == QuitItem) return mayQuit(sheet);
     if (choice == SaveItem) return saveLogsheet(sheet);
-    if (choice != TripSheetItem) flogScreen(sheet, static_cast<EntryScreen>(choice));
+    if (choice == TripSheetItem)
+        tripSheet(sheet);
+    else
+        flogScreen(sheet, static_cast<EntryScreen>(choice));
     return false;
 }
 
@@ -74,7 +77,7 @@ void flogAdd(Logsheet& sheet) {
     case LogMode::Modify: return modifyMenu(sheet);
     case LogMode::Delete:
     case LogMode::ChangeKey: return delTripAsk(sheet);
-    case LogMode::TripSheet: return;
+    case LogMode::TripSheet: return tripSheet(sheet);
     }
 }
 

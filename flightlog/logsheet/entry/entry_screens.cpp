@@ -2,6 +2,7 @@
 
 #include "flightlog/logsheet/entry/save_dialogs.h"
 #include "flightlog/prompts.h"
+#include "flightlog/tripsheet/trip_sheet.h"
 #include "toolkit/screen/glyphs.h"
 #include "toolkit/station/menu_bar.h"
 
@@ -48,6 +49,7 @@ bool savePrompt(Logsheet& sheet) {
         sheet.program.console, "Press S=Save Log,  P=Print Daily Trip Report/Save,  Q=Quit,  N=None", "NQPS");
     if (answer == 'N') return false;
     if (answer == 'Q') return true;
+    if (answer == 'P') tripSheet(sheet);
     return saveLogsheet(sheet);
 }
 
