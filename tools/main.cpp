@@ -56,7 +56,7 @@ constexpr std::string_view companyFormat = R"(
       change-log = on|off        added and revised records also go to *.CHG
       schedule-details = on|off  scheduled passengers bring their charges along
       network-printing = on|off  print through the port, watching its status
-      printer-ports = LPT2 LPT1  the ports that have a printer, the default first
+      printer-ports = LPT2 LPT1  ports with a printer, the default first
       passenger-widths = 5 9 12 12
                                  company, department, phone, alternate phone: 38
                                  in all, the first two at most 14. Set them
@@ -76,9 +76,9 @@ constexpr std::string_view typesFormat = R"(
     Replaces ATYPES.DAT, which takes the place of the supplied aircraft types.
     Each line has a designator, the engine kind, 1 to 4 engines and a name:
       GLF4  JT 2  GULFSTREAM IV
-    The designator, of up to 8 characters, is what is typed as an aircraft's type
-    code. The name has up to 30. The kinds are JT jet, PT turboprop, PS piston,
-    HT turbine helicopter and HP piston helicopter.
+    The designator, of up to 8 characters, is what is typed as an aircraft's
+    type code. The name has up to 30. The kinds are JT jet, PT turboprop,
+    PS piston, HT turbine helicopter and HP piston helicopter.
 )";
 
 constexpr std::string_view fiscalFormat = R"(
@@ -106,10 +106,10 @@ constexpr std::string_view usersFormat = R"(
 )";
 
 constexpr std::string_view signOnFormat = R"(
-    Writes one user's sign-on block to OUTPUT. With security on, that user starts
-    KOVA with KOVA_SIGNON set to its path.
+    Writes one user's sign-on block to OUTPUT. With security on, that user
+    starts KOVA with KOVA_SIGNON set to its path.
       user = 1                    1 to 255
-      refuse = OPSTALLY DUTYBOOK  programs that the user may not start: TRIPKEEP,
+      refuse = OPSTALLY DUTYBOOK  what the user may not start: TRIPKEEP,
                                   OPSTALLY, DUTYBOOK, or a right from 1 to 39
 )";
 
