@@ -6,7 +6,7 @@ BUILD_PACKAGES = g++ cmake libncurses-dev
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format
 
 MAKEFLAGS += --no-print-directory
-.PHONY: all run test sanitize tidy format clean
+.PHONY: all run demo test sanitize tidy format clean
 
 all:
 	@cmake -S . -B build --log-level=WARNING
@@ -17,6 +17,12 @@ run:
 	@$(MAKE) all
 	@mkdir -p data
 	@cd data && ../build/bin/TRIPKEEP
+
+demo:
+	@scripts/install-packages $(BUILD_PACKAGES)
+	@$(MAKE) all
+	@cmake --build build -j $(JOBS) --target kovasample
+	@scripts/demo build/bin
 
 test:
 	@scripts/install-packages $(TEST_PACKAGES)

@@ -1,23 +1,15 @@
 #include "reports/report_list.h"
 
+#include "records/report_list.h"
 #include "toolkit/station/hand_over.h"
 #include "toolkit/tables/browser.h"
 
 namespace kova {
 namespace {
 
-/// One entry of OPSTALLY.DAT.
-struct ReptListRec : Record<80> {
-    static constexpr std::string_view builtInMark = "#INT#";
-
-    static constexpr TextField name{1, 30};
-    static constexpr TextField program{31, 8};
-    static constexpr TextField parameter{39, 42};  ///< for the program; or builtInMark and a report's name
-};
-
 TableChoice chooseReport(Console& console, Files& files) {
     Table list(console, files,
-               {.fileName = "OPSTALLY.DAT",
+               {.fileName = std::string(reportListFile),
                 .recLen = ReptListRec::length,
                 .fields = {{ReptListRec::name}, {ReptListRec::program}, {ReptListRec::parameter}},
                 .view = {.row = 10,

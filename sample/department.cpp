@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "records/rates.h"
+#include "records/report_list.h"
 #include "toolkit/values/numbers.h"
 
 namespace kova::sample {
@@ -29,6 +30,14 @@ char yesOrNo(bool flag) {
     return flag ? 'Y' : 'N';
 }
 
+void setTotals(AircraftRec& record, const Aircraft& aircraft) {
+    constexpr int airframeAndEngines = 3;
+    for (int unit = 1; unit <= airframeAndEngines; ++unit) {
+        record.set(AircraftRec::total(2 * unit - 1), aircraft.airframeHours * 60);
+        record.set(AircraftRec::total(2 * unit), aircraft.landings);
+    }
+}
+
 }  // namespace
 
 std::string dateText(const TripKeep& program, NumericDate date) {
@@ -48,6 +57,7 @@ void addAircraft(TripKeep& program, const Aircraft& aircraft) {
     record.set(AircraftRec::chargeBasis, textOf(aircraft.basis));
     record.set(AircraftRec::chargeToMode, textOf(aircraft.mode));
     setNumber(record, AircraftRec::rate, aircraft.rate);
+    if (aircraft.airframeHours > 0) setTotals(record, aircraft);
     add(program.aircraft, record);
 }
 
@@ -82,6 +92,8 @@ void addCrewmember(TripKeep& program, const Crewmember& member) {
     record.set(CrewRec::flightCrew, "Y");
     if (member.cutOff != 0) record.set(CrewRec::cutOff, dateText(program, member.cutOff));
     add(program.crew, record);
+    for (int number = 1; const std::string& type : member.types)
+        typeCreate(program.files, member.code).put(number++, recordOf<CrewTypeRec>(type));
 }
 
 void addClient(TripKeep& program, const Client& client) {
@@ -103,6 +115,13 @@ void addSiflRate(TripKeep& program, const SiflRate& rate) {
         program.console, program.files,
         {.fileName = std::string(siflFile), .recLen = SiflRec::length, .fields = {{SiflRec::dateKey}}});
     add(rates, record);
+}
+
+void listSiflSummary(TripKeep& program) {
+    ReptListRec record;
+    record.set(ReptListRec::name, "SIFL SUMMARY");
+    record.set(ReptListRec::parameter, join(ReptListRec::builtInMark, "SIFL"));
+    program.files.opener(reportListFile, ReptListRec::length, Sharing::Always).put(1, record);
 }
 
 void setOptions(TripKeep& program, const Options& options) {

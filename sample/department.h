@@ -8,6 +8,7 @@
 // What cannot be done, such as adding a key twice, throws std::invalid_argument.
 
 #include <string>
+#include <vector>
 
 #include "flightlog/trip_keep.h"
 #include "records/charges.h"
@@ -25,6 +26,8 @@ struct Aircraft {
     ChargeBasis basis = ChargeBasis::FlightHour;
     ChargeTo mode = ChargeTo::Split;
     std::string rate = "1000";
+    int airframeHours = 0;  ///< before its first logsheet; its two engines are as old
+    int landings = 0;
 };
 
 struct Airport {
@@ -45,7 +48,8 @@ struct Crewmember {
     std::string code;
     std::string name;
     std::string title = "CAPTAIN";
-    NumericDate cutOff = 0;  ///< 0 for none
+    NumericDate cutOff = 0;          ///< 0 for none
+    std::vector<std::string> types;  ///< the codes of the aircraft types on which times are kept
 };
 
 struct Client {
@@ -78,6 +82,8 @@ void addPassenger(TripKeep& program, const Passenger& passenger);
 void addCrewmember(TripKeep& program, const Crewmember& member);
 void addClient(TripKeep& program, const Client& client);
 void addSiflRate(TripKeep& program, const SiflRate& rate);
+/// Makes the SIFL summary the first entry of "Other Reports".
+void listSiflSummary(TripKeep& program);
 /// Writes the company's name and options, and has the program read them again.
 void setOptions(TripKeep& program, const Options& options);
 

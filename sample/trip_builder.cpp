@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "flightlog/charging/charge_party.h"
+#include "flightlog/charging/distance.h"
 #include "flightlog/charging/leg_settings.h"
 #include "flightlog/logsheet/books/trip_save.h"
 #include "sample/department.h"
@@ -56,6 +57,15 @@ void chargeLeg(Logsheet& sheet, int legNo, const RateTables& rates,
     paxSave(sheet, legNo, leg);
 }
 
+void completeDistance(TripKeep& program, TripLeg& leg) {
+    if (!leg.isBlank(TripLeg::distance)) return;
+    const auto place = [&](TextField end) {
+        return findAirport(program.airports, leg[end]).value().airCoord();
+    };
+    leg.set(TripLeg::distance,
+            roundToInt(distCalc(place(TripLeg::from), place(TripLeg::to), program.company)));
+}
+
 void setFuelFlow(TripLeg& leg, bool hobbsMode) {
     const LegFigures figures = legFigures(leg, hobbsMode);
     leg.set(TripLeg::fuelFlow, static_cast<float>(ratio(figures.fuelBurned, figures.flightTime)));
@@ -100,13 +110,13 @@ TripBuilder& TripBuilder::tripCharge(ChargeBasis basis, float rate) {
     return *this;
 }
 
-TripBuilder& TripBuilder::leg(std::string_view from, std::string_view to, int distance) {
+TripBuilder& TripBuilder::leg(std::string_view from, std::string_view to, std::optional<int> distance) {
     if (trip_.legCount() == maxLegs) throw std::length_error("too many legs");
     trip_.setLegCount(trip_.legCount() + 1);
     TripLeg& record = lastLeg().record;
     record.set(TripLeg::from, from);
     record.set(TripLeg::to, to);
-    record.set(TripLeg::distance, distance);
+    if (distance) record.set(TripLeg::distance, *distance);
     return crewGrid(usualCrewGrid).type(1);
 }
 
@@ -189,6 +199,11 @@ TripBuilder& TripBuilder::passenger(const Seat& seat) {
     return *this;
 }
 
+TripBuilder& TripBuilder::passengers(std::initializer_list<std::string> codes) {
+    for (const std::string& code : codes) passenger({code});
+    return *this;
+}
+
 void TripBuilder::fill(Logsheet& sheet) const {
     const Company& company = sheet.program.company;
     const Trip blank = newLog(company, sheet.aircraft.record, {});
@@ -205,6 +220,7 @@ void TripBuilder::fill(Logsheet& sheet) const {
     const RateTables rates = tripRates(sheet);
     for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
         const Charges& charges = charges_.at(legNo - 1);
+        completeDistance(sheet.program, trip.leg(legNo).record);
         setFuelFlow(trip.leg(legNo).record, trip.header.hobbsMode());
         chargeLeg(sheet, legNo, rates, charges.settings, charges.seats);
     }

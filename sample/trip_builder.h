@@ -9,6 +9,7 @@
 //
 // Times of day and durations are hours x 100 + minutes. What cannot be done throws a std::exception.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +46,8 @@ public:
     TripBuilder& tripCharge(ChargeBasis basis, float rate);
 
     /// Adds a leg of type 1, which the calls that follow describe. Crew slot 1 is in command of it, and slot
-    /// 2 is the copilot.
-    TripBuilder& leg(std::string_view from, std::string_view to, int distance);
+    /// 2 is the copilot. Without a distance, it has the one that the leg screen would offer.
+    TripBuilder& leg(std::string_view from, std::string_view to, std::optional<int> distance = {});
     /// Block and flight time follow from these.
     TripBuilder& times(int out, int off, int on, int in);
     /// For an aircraft with a Hobbs meter, whose readings take the place of the times off and on.
@@ -65,6 +66,8 @@ public:
     TripBuilder& charged(ChargeBasis basis, std::string_view rate, ChargeTo mode,
                          std::string_view partyCode = {});
     TripBuilder& passenger(const Seat& seat);
+    /// Passengers on business, who are charged in the normal way.
+    TripBuilder& passengers(std::initializer_list<std::string> codes);
 
     /// Enters all this in an open logsheet, in place of what it held.
     void fill(Logsheet& sheet) const;
