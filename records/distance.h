@@ -24,6 +24,12 @@ constexpr std::string_view distAbbr(DistUnit unit) {
     return unit == DistUnit::Kilometres ? "KM" : "NM";
 }
 
+/// The unit over a column of distances, 4 characters.
+constexpr std::string_view distHeading(DistUnit unit) {
+    if (unit == DistUnit::StatuteMiles) return "S.M.";
+    return unit == DistUnit::Kilometres ? " KM " : "N.M.";
+}
+
 /// The unit as a report's line names it, 13 characters.
 constexpr std::string_view distCaption(DistUnit unit) {
     if (unit == DistUnit::StatuteMiles) return "MILE (S.M.)  ";

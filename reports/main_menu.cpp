@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "reports/airport_pairs.h"
+#include "reports/department_use/usage_report.h"
 #include "reports/fuel_purchase.h"
 #include "reports/ops_tally.h"
 #include "reports/passengers/pax_summary.h"
@@ -73,6 +74,7 @@ void dispatch(OpsTally& app, Choice choice) {
     case Choice::TripSummary: return tripSumRpt(app, itemText(choice));
     case Choice::AircraftUtilization: return utilRpt(app, itemText(choice));
     case Choice::AirportPairs: return aptPairRpt(app, itemText(choice));
+    case Choice::DepartmentUtilization: return deptUtilRpt(app, itemText(choice));
     case Choice::FuelPurchase: return fuelRpt(app, itemText(choice));
     case Choice::PassengerSummary: return paxSummary(app, ReptKind::PassengerSummary, itemText(choice));
     case Choice::PassengerSurvey: return paxSummary(app, ReptKind::PassengerSurvey, itemText(choice));

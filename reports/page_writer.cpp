@@ -40,17 +40,27 @@ void PageWriter::formFeed() {
 void PageWriter::reptPageHead() {
     const std::string& company = program_.settings.company.companyName;
     const std::string_view title = titleOf(selection_.reptKind);
-    const DateRange& range = selection_.range;
-    const int stampColumn = rptWidth - 10;
 
     line(" ");
     if (!company.empty()) at(centred(company)).line(company);
-    at(stampColumn).text("PAGE").number(++pageNo).endLine();
-    at(centred(title)).text(title).at(stampColumn).line(program_.console.settings().today.todayShort);
-    at(roundToInt(rptWidth / 2.0) - 10).text(range.first.rangeText).text(" - ").text(range.last.rangeText);
-    at(stampColumn).line(timeOfDay(program_.console.now()));
+    titleLines(title, centred(title), rptWidth - 10);
     line();
     lineCount = pageHeadLines;
+}
+
+void PageWriter::shortPageHead(std::string_view title, int titleColumn, int stampColumn) {
+    const std::string& company = program_.settings.company.companyName;
+    at(centred(company)).text(company);
+    titleLines(title, titleColumn, stampColumn);
+}
+
+/// The title and the date range, with the page number, the date and the time at their right.
+void PageWriter::titleLines(std::string_view title, int titleColumn, int stampColumn) {
+    const DateRange& range = selection_.range;
+    at(stampColumn).text("PAGE").number(++pageNo).endLine();
+    at(titleColumn).text(title).at(stampColumn).line(program_.console.settings().today.todayShort);
+    at(roundToInt(rptWidth / 2.0) - 10).text(range.first.rangeText).text(" - ").text(range.last.rangeText);
+    at(stampColumn).line(timeOfDay(program_.console.now()));
 }
 
 void PageWriter::acftListPrt(int column) {

@@ -20,11 +20,15 @@ public:
     void formFeed();
     /// The heading of a new page: company, title, date range, page number, date and time.
     void reptPageHead();
+    /// The same facts in three lines, for a report that has a title of its own and counts the lines itself.
+    void shortPageHead(std::string_view title, int titleColumn, int stampColumn);
     /// The aircraft that the report covers, from a column on.
     void acftListPrt(int column);
     /// The same in its short form, which pays no heed to pages.
     void acftList();
 
+    /// The column at which a text stands in the middle of the page.
+    int centred(std::string_view text) const;
     /// Hours as the company wants them shown, right-justified.
     std::string timeText(float hours, int width) const;
 
@@ -33,8 +37,7 @@ public:
     int lineCount = 0;  ///< kept by the report, which knows its own page length
 
 private:
-    /// The column at which a text stands in the middle of the page.
-    int centred(std::string_view text) const;
+    void titleLines(std::string_view title, int titleColumn, int stampColumn);
 
     const OpsTally& program_;
     const Selection& selection_;

@@ -1,5 +1,7 @@
 #include "reports/passengers/departments.h"
 
+#include <algorithm>
+
 namespace kova {
 namespace {
 
@@ -26,6 +28,13 @@ std::string Departments::caption(std::string_view key) const {
 std::string Departments::name(std::string_view key) const {
     if (isBlank(key)) return std::string(noDepartment);
     return paxCoDept() ? join(trim(companyOf(key)), '/', trim(departmentOf(key))) : std::string(key);
+}
+
+std::string_view departmentCaption(const Selection& selection) {
+    const auto authorized = [](const AircraftRec& aircraft) {
+        return aircraft[AircraftRec::chargeToMode] == "A";
+    };
+    return std::ranges::all_of(selection.aircraft, authorized) ? "AUTHORIZER" : "DEPARTMENT";
 }
 
 }  // namespace kova

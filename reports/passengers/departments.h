@@ -39,6 +39,12 @@ private:
     PaxWidths widths_;
 };
 
+/// "AUTHORIZER" when every aircraft of the selection is charged to authorizers, and else "DEPARTMENT".
+std::string_view departmentCaption(const Selection& selection);
+
+/// Where the reports by department list a passenger who is not on file and is charged to nobody.
+inline constexpr std::string_view noDept = "NO DEPT";
+
 /// What stands for a blank key.
 inline constexpr std::string_view noDepartment = "NO COMPANY/DEPT";
 

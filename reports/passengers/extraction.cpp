@@ -131,11 +131,8 @@ private:
         const int flightTime = leg.count(TripLeg::flightTime);
         const int stored = flightTime > 0 ? flightTime : leg.count(TripLeg::blockTime);
         if (stored == 0 || stored >= longestTime) return std::string(noTime);
-        const ParsedTime parsed = timeStr(decimalText(stored));
-        if (parsed.fault == TimeFault::None) return parsed.time.text;
-        program_.console.printLine(statusRow, Clr::Error,
-                                   invalidTimeMessage(numberText(stored), parsed.fault));
-        return std::string(noTime);
+        const std::optional<ClockTime> time = checkedTime(program_.console, stored);
+        return time ? time->text : std::string(noTime);
     }
 
     /// The party of a leg that has a charge record.
@@ -275,6 +272,13 @@ private:
 
 bool paxExtract(OpsTally& program, const Selection& selection, const AircraftRec& aircraft, PaxWork& work) {
     return Extraction(program, selection, aircraft, work).run();
+}
+
+std::optional<ClockTime> checkedTime(Console& console, int stored) {
+    const ParsedTime parsed = timeStr(decimalText(stored));
+    if (parsed.fault == TimeFault::None) return parsed.time;
+    console.printLine(statusRow, Clr::Error, invalidTimeMessage(numberText(stored), parsed.fault));
+    return std::nullopt;
 }
 
 bool paxSelected(const Selection& selection, std::string_view code) {

@@ -2,15 +2,20 @@
 
 // Turns the legs of the chosen trips into lines: one for each passenger, and one for each party.
 
+#include <optional>
 #include <string_view>
 
 #include "reports/passengers/work_records.h"
 #include "reports/selection/selection.h"
+#include "toolkit/values/times.h"
 
 namespace kova {
 
 /// Adds the lines of one aircraft that the selection's report needs. False when the user has pressed Esc.
 bool paxExtract(OpsTally& program, const Selection& selection, const AircraftRec& aircraft, PaxWork& work);
+
+/// A stored flight or block time. One that is no time is complained of on line 25, and gives nothing.
+std::optional<ClockTime> checkedTime(Console& console, int stored);
 
 /// Whether the passenger with this code is to be reported.
 bool paxSelected(const Selection& selection, std::string_view code);

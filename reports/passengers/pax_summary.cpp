@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "reports/passengers/extraction.h"
+#include "reports/passengers/old_summary.h"
 #include "reports/passengers/sifl_summary.h"
 #include "reports/passengers/summary_groups.h"
 #include "reports/passengers/survey.h"
@@ -41,9 +42,11 @@ bool report(OpsTally& program, const Selection& selection) {
 }  // namespace
 
 void paxSummary(OpsTally& program, ReptKind kind, std::string_view reptTitle) {
+    const bool oldFormat =
+        kind == ReptKind::PassengerSummary && program.settings.company.option(ReportOptions::rptOldPax);
     while (const std::optional<Selection> selection =
                reptSelect(program, kind, reptTitle, Grouping::CompanyAndDepartment)) {
-        if (report(program, *selection)) return;
+        if (oldFormat ? oldPaxSummary(program, *selection) : report(program, *selection)) return;
     }
 }
 

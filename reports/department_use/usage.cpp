@@ -1,0 +1,226 @@
+#include "reports/department_use/usage.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+#include <utility>
+
+#include "reports/page_writer.h"
+#include "reports/passengers/departments.h"
+#include "reports/reported_leg.h"
+#include "reports/selection/prompts.h"
+#include "toolkit/values/times.h"
+
+namespace kova {
+namespace {
+
+constexpr double smallestCharge = 0.01;
+
+template <class Number>
+double percent(Number part, Number whole) {
+    return ratio(static_cast<double>(part) * 100, static_cast<double>(whole));
+}
+
+/// What a leg's charge record says of one passenger.
+struct ChargeEntry {
+    std::string_view department;
+    bool sifl = false;
+};
+
+/// The entry of a slot; an empty one when the leg has no charge record.
+ChargeEntry purChgGet(const std::optional<ChgRec>& charges, int slot) {
+    if (!charges) return {};
+    return {(*charges)[ChgRec::companyDept(slot)], (*charges)[ChgRec::method(slot)] == ChargeMethod::Sifl};
+}
+
+int minutesFlown(const TripHdr& header, const TripLeg& leg) {
+    if (!header.hobbsMode()) return leg.minutes(TripLeg::flightTime);
+    return timeSing(static_cast<float>(leg.amount(TripLeg::hobbsTime))).minutes;
+}
+
+/// A department's figures so far, with the serial numbers of the last trip and leg that went into them.
+struct Tally {
+    Usage usage;
+    std::int64_t lastTrip = 0;
+    std::int64_t lastLeg = 0;
+};
+
+class UsageScan {
+public:
+    UsageScan(OpsTally& program, const Selection& selection, bool withSifl)
+        : program_(program),
+          company_(program.settings.company),
+          selection_(selection),
+          departments_(selection, company_.paxWidths),
+          withSifl_(withSifl) {}
+
+    /// False as soon as there are too many departments.
+    bool takeAircraft(const AircraftRec& aircraft) {
+        workingAcft(program_.console, aircraft[AircraftRec::registration]);
+        seats_ = aircraft.maxPax();
+        for (TripReader trip(program_.files, aircraft, selection_.range); trip.next();) {
+            ++actual_.logsheets;
+            aboard_.clear();
+            for (int legNo = 1; legNo <= std::ssize(trip.legs()); ++legNo) takeLeg(trip, legNo);
+            if (std::ssize(tallies_) > maxDepartments) return false;
+        }
+        return true;
+    }
+
+    DepartmentUsage result() const {
+        DepartmentUsage all{
+            .keyCaption = departments_.byCompany() ? "COMPANY   " : departmentCaption(selection_),
+            .basisTotal = basis_.usage.count,
+            .actual = actual_};
+        if (unassigned_.usage.count > 0)
+            all.rows.push_back({std::string(noDept), std::string(noDept), unassigned_.usage});
+        for (const auto& [key, tally] : tallies_) all.rows.push_back(rowOf(key, tally.usage));
+        for (const DepartmentRow& row : all.rows) all.total += row.usage;
+        return all;
+    }
+
+private:
+    void takeLeg(const TripReader& trip, int legNo) {
+        const ReportedLeg leg(trip, legNo);
+        legMinutes_ = minutesFlown(trip.header(), leg.record);
+        ++actual_.legs;
+        actual_.distance += leg.distance(company_.distUnit);
+        actual_.minutes += legMinutes_;
+        if (leg.overbooked() || selection_.legMask[leg.type() - 1] == '0') return;
+        const int heads = headCount(leg);
+        if (heads < 1) return;
+
+        countLeg(basis_);
+        takeSlots(leg, std::clamp(heads, seats_, paxSlots), trip.chargeRecord(leg.record));
+    }
+
+    void takeSlots(const ReportedLeg& leg, int slots, const std::optional<ChgRec>& charges) {
+        const std::optional<std::string> authorizers =
+            leg.authorized() ? ownDepartment(leg.record[TripLeg::partyCode]) : std::nullopt;
+        // An authorizer's amount is no SIFL charge, so it passes on when the first slot is left out as one.
+        bool amountOwed = leg.authorizerPays();
+        for (int slot = 1; slot <= slots; ++slot) {
+            const ChargeEntry entry = purChgGet(charges, slot);
+            if (entry.sifl && !withSifl_) continue;
+            if (isBlank(leg.paxCode(slot)) && !(slot == 1 && amountOwed)) continue;
+            Tally& tally =
+                tallyFor(leg, slot, isBlank(entry.department) ? authorizers : std::string(entry.department));
+            addPassenger(tally, leg, slot, leg.charge(std::exchange(amountOwed, false) ? 1 : slot));
+        }
+    }
+
+    /// The passengers; on a leg that carries none, those who are named in order to be charged.
+    int headCount(const ReportedLeg& leg) const {
+        if (carriesPassengers(leg)) return leg.record.count(TripLeg::passengers);
+        int named = 0;
+        for (int slot = 1; slot <= seats_; ++slot) named += isBlank(leg.paxCode(slot)) ? 0 : 1;
+        return named;
+    }
+
+    /// `charged` is the department that pays, unless the leg itself names one for the slot.
+    Tally& tallyFor(const ReportedLeg& leg, int slot, std::optional<std::string> charged) {
+        std::optional<std::string> own = ownDepartment(leg.paxCode(slot));
+        if (const std::optional<std::string> named = leg.deptText(slot)) {
+            charged = named;
+            if (own && isBlank(*own)) own = named;
+        }
+        if (!own && charged && !isBlank(*charged)) own = charged;
+        return own ? tallies_[keyOf(*own, charged.value_or(*own))] : unassigned_;
+    }
+
+    void addPassenger(Tally& tally, const ReportedLeg& leg, int slot, double charge) {
+        countLeg(tally);
+        if (charge >= smallestCharge) tally.usage.charges += charge;
+        if (!carriesPassengers(leg)) return;
+        tally.usage.paxDistance += leg.distance(company_.distUnit);
+        if (!company_.countsLogsheets() || aboard_.emplace(leg.paxCode(slot)).second)
+            ++tally.usage.passengers;
+    }
+
+    /// Adds the leg in hand, unless it has been added already.
+    void countLeg(Tally& tally) const {
+        if (std::exchange(tally.lastLeg, actual_.legs) == actual_.legs) return;
+        const bool newTrip = std::exchange(tally.lastTrip, actual_.logsheets) != actual_.logsheets;
+        if (newTrip || !company_.countsLogsheets()) ++tally.usage.count;
+        tally.usage.minutes += legMinutes_;
+    }
+
+    /// A company or a department by itself is the passenger's own; a whole text is the one that is charged.
+    std::string keyOf(std::string_view own, std::string_view charged) const {
+        if (selection_.grouping == Grouping::WholeText) return std::string(charged);
+        if (selection_.grouping == Grouping::CompanyAndDepartment)
+            return join(departments_.companyOf(own), charged);
+        return std::string(departments_.chgToKey(own));
+    }
+
+    DepartmentRow rowOf(std::string_view key, const Usage& usage) const {
+        if (selection_.grouping != Grouping::CompanyAndDepartment) return {std::string(key), "", usage};
+        const std::string_view company = departments_.companyOf(key);
+        const std::string_view charged = key.substr(company.size());
+        return {join(departments_.companyOf(charged), '/', departments_.departmentOf(charged)),
+                std::string(company), usage};
+    }
+
+    std::optional<std::string> ownDepartment(std::string_view code) const {
+        const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
+        if (!passenger) return std::nullopt;
+        return std::string((*passenger)[PassengerRec::companyDept]);
+    }
+
+    bool carriesPassengers(const ReportedLeg& leg) const {
+        return program_.settings.legTypes.carriesPassengers(leg.type());
+    }
+
+    OpsTally& program_;
+    const Company& company_;
+    const Selection& selection_;
+    Departments departments_;
+    bool withSifl_;
+
+    std::map<std::string, Tally> tallies_;
+    Tally unassigned_;
+    Tally basis_;  ///< takes every leg that is shared out among the departments
+    ActualTotals actual_;
+
+    int seats_ = 0;
+    int legMinutes_ = 0;
+    std::unordered_set<std::string> aboard_;  ///< those who have been counted on this trip
+};
+
+}  // namespace
+
+Usage& Usage::operator+=(const Usage& other) {
+    count += other.count;
+    passengers += other.passengers;
+    paxDistance += other.paxDistance;
+    minutes += other.minutes;
+    charges += other.charges;
+    return *this;
+}
+
+UsageShares DepartmentUsage::sharesOf(const Usage& part) const {
+    return {.count = percent(part.count, basisTotal),
+            .passengers = percent(part.passengers, total.passengers),
+            .paxDistance = percent(part.paxDistance, total.paxDistance),
+            .hours = percent(part.minutes, total.minutes),
+            .charges = percent(part.charges, total.charges)};
+}
+
+std::optional<DepartmentUsage> gatherUsage(OpsTally& program, const Selection& selection, bool withSifl) {
+    showBusy(program.console, "ASSEMBLING UTILIZATION REPORT...");
+    UsageScan scan(program, selection, withSifl);
+    for (const AircraftRec& aircraft : selection.aircraft)
+        if (!scan.takeAircraft(aircraft)) return std::nullopt;
+    showBusy(program.console, "SORTING UTILIZATION REPORT...");
+    return scan.result();
+}
+
+std::string averageText(const Usage& usage) {
+    return numFmt(usage.averageDistance(), 5, 0);
+}
+
+std::string paxDistanceText(const Usage& usage) {
+    return numFmt(usage.paxDistance, 10, 0);
+}
+
+}  // namespace kova

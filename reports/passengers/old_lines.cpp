@@ -1,0 +1,177 @@
+#include "reports/passengers/old_lines.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "reports/page_writer.h"
+#include "reports/passengers/extraction.h"
+#include "reports/reported_leg.h"
+#include "reports/selection/prompts.h"
+#include "toolkit/values/times.h"
+
+namespace kova {
+namespace {
+
+using Line = OldPaxRec;
+
+/// A time of this many hours does not fit a line, and can only be damage.
+constexpr float impossibleHours = 100;
+
+class OldExtraction {
+public:
+    OldExtraction(OpsTally& program, const Selection& selection, WorkRecords<Line>& lines)
+        : program_(program),
+          company_(program.settings.company),
+          selection_(selection),
+          lines_(lines),
+          departments_(selection, company_.paxWidths),
+          grouping_(selection, company_.paxWidths),
+          tally_(program) {}
+
+    void takeAircraft(const AircraftRec& aircraft) {
+        workingAcft(program_.console, aircraft[AircraftRec::registration]);
+        for (TripReader trip(program_.files, aircraft, selection_.range); trip.next();) {
+            workingTrip(program_.console, trip.header()[TripHdr::dateText]);
+            tally_.beginTrip();
+            for (int legNo = 1; legNo <= std::ssize(trip.legs()); ++legNo) takeLeg(aircraft, trip, legNo);
+        }
+    }
+
+    const OldPaxTotals& totals() const { return tally_.totals(); }
+
+private:
+    void takeLeg(const AircraftRec& aircraft, const TripReader& trip, int legNo) {
+        const LegTypes& legTypes = program_.settings.legTypes;
+        const ReportedLeg leg(trip, legNo);
+        if (leg.overbooked() || !legTypes.chargeable(leg.type())) return;
+
+        Line line = legLine(trip.header(), leg);
+        line.set(Line::aircraft, aircraft[AircraftRec::registration]);
+        line.set(Line::leg, padLeft(decimalText(legNo), Line::leg.width));
+        tally_.beginLeg(leg.type());
+        tally_.addTime(line.minutes());
+
+        const int passengers = legTypes.carriesPassengers(leg.type()) ? leg.record.paxCount() : 0;
+        const int slots = std::max(aircraft.maxPax(), passengers);
+        for (int slot = 1; slot <= slots; ++slot) takePassenger(leg, slot, line);
+    }
+
+    Line legLine(const TripHdr& header, const ReportedLeg& leg) {
+        Line line;
+        line.set(Line::lead, 0);
+        line.set(Line::percentage, 0);
+        line.set(Line::dateKey, header[TripHdr::dateKey]);
+        line.set(Line::dateText, header[TripHdr::dateText]);
+        line.set(Line::logNumber, header[TripHdr::logNumber]);
+        line.set(Line::from, leg.record[TripLeg::from]);
+        line.set(Line::to, leg.record[TripLeg::to]);
+        line.set(Line::distance, leg.distance(company_.distUnit));
+        line.set(Line::legType, leg.type());
+        if (const float hours = hoursFlown(header, leg.record); hours > 0 && hours < impossibleHours)
+            line.set(Line::time, timeText(hours, Line::time.width, company_));
+        return line;
+    }
+
+    float hoursFlown(const TripHdr& header, const TripLeg& leg) {
+        if (header.hobbsMode()) return static_cast<float>(leg.amount(TripLeg::hobbsTime));
+        return checkedTime(program_.console, leg.count(TripLeg::flightTime)).value_or(ClockTime()).hours;
+    }
+
+    /// Completes the leg's line for one slot and files it, if the report is to have it.
+    void takePassenger(const ReportedLeg& leg, int slot, Line line) {
+        const std::string_view code = leg.paxCode(slot);
+        if (isBlank(code) || !paxSelected(selection_, code)) return;
+        const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
+        const std::string department = leg.deptText(slot).value_or(leftJustify(
+            passenger ? (*passenger)[PassengerRec::companyDept] : noDept, Line::department.width));
+        if (!departments_.passesFilters(department)) return;
+
+        line.set(Line::department, grouping_.arranged(department));
+        line.set(Line::slot, padLeft(decimalText(slot), Line::slot.width));
+        line.set(Line::passenger, code);
+        line.set(Line::name, passenger ? (*passenger)[PassengerRec::name] : code);
+        line.set(Line::charge,
+                 dolDec(leg.charge(slot), Line::charge.width, program_.console.settings().money).text);
+        lines_.append(line);
+        tally_.addLine(line);
+    }
+
+    OpsTally& program_;
+    const Company& company_;
+    const Selection& selection_;
+    WorkRecords<Line>& lines_;
+    Departments departments_;
+    OldGrouping grouping_;
+    OldPaxTally tally_;
+};
+
+}  // namespace
+
+int OldPaxRec::minutes() const {
+    return addLTime((*this)[time]).value_or(ParsedDuration()).minutes;
+}
+
+OldGrouping::OldGrouping(const Selection& selection, const PaxWidths& widths)
+    : departments_(selection, widths) {
+    if (departments_.byCompany()) otherWidth_ = widths.department;
+    if (departments_.byDepartment()) otherWidth_ = widths.company;
+    unknown_.set(Line::department, arranged(leftJustify(noDept, Line::department.width)));
+}
+
+std::string OldGrouping::arranged(std::string_view companyDept) const {
+    if (!departments_.byCompany()) return std::string(companyDept);
+    return join(departments_.departmentOf(companyDept), departments_.companyOf(companyDept));
+}
+
+TextField OldGrouping::groupKey() const {
+    return {Line::department.position + otherWidth_, Line::department.width - otherWidth_};
+}
+
+std::string OldGrouping::groupText(const Line& line) const {
+    const std::string_view key = line[groupKey()];
+    if (key == unknown_[groupKey()]) return std::string(noDept);
+    if (!departments_.paxCoDept()) return std::string(key);
+    return join(departments_.companyOf(key), '/', departments_.departmentOf(key));
+}
+
+std::string_view OldGrouping::otherPart(const Line& line) const {
+    const std::string_view field = line[Line::department];
+    return field.substr(0, field == unknown_[Line::department] ? 0 : otherWidth_);
+}
+
+void OldPaxTally::beginTrip() {
+    ++totals_.all.trips;
+    paxTrip_ = false;
+    aboard_.clear();
+}
+
+void OldPaxTally::beginLeg(int legType) {
+    ++totals_.all.legs;
+    paxLeg_ = program_.settings.legTypes.carriesPassengers(legType);
+    if (!paxLeg_) return;
+    ++totals_.withPassengers.legs;
+    if (!std::exchange(paxTrip_, true)) ++totals_.withPassengers.trips;
+}
+
+void OldPaxTally::addTime(int minutes) {
+    totals_.all.minutes += minutes;
+    if (paxLeg_) totals_.withPassengers.minutes += minutes;
+}
+
+void OldPaxTally::addLine(const Line& line) {
+    totals_.charges += amountOf(line[Line::charge], program_.console.settings().money);
+    if (!paxLeg_) return;
+    totals_.paxDistance += line[Line::distance];
+    if (!program_.settings.company.countsLogsheets() || aboard_.emplace(line[Line::passenger]).second)
+        ++totals_.passengers;
+}
+
+OldPaxTotals oldPaxExtract(OpsTally& program, const Selection& selection, WorkRecords<Line>& lines) {
+    showBusy(program.console, "ASSEMBLING PAX SUMMARY REPORT...");
+    OldExtraction extraction(program, selection, lines);
+    for (const AircraftRec& aircraft : selection.aircraft) extraction.takeAircraft(aircraft);
+    return extraction.totals();
+}
+
+}  // namespace kova
