@@ -97,6 +97,27 @@ TEST_F(Change, IsUndoneEvenIfThoseWhoUndoItDieToo) {
     EXPECT_EQ(dataFiles(data.path()), before);
 }
 
+TEST_F(TwoStations, AShiftOfManyPiecesIsWholeOrUndoneWhereverTheStationDies) {
+    std::string records;
+    for (int number = 1; number <= 30'000; ++number) {
+        records += leftJustify(std::to_string(number), 7);
+    }
+    for (const int delta : {3, -3}) {
+        data.write("LONG", records);
+        for (int write = 1;; ++write) {
+            OtherStation dying(data.path());
+            RecordFile file = dying.files.opener("LONG", 7, Sharing::Always);
+            dying.disk.failAt(write, Fault::Death);
+            if (!errorOf([&] { file.moveRec(5, delta); })) {
+                break;
+            }
+            ASSERT_TRUE(other.reads("LONG") == records) << write;
+        }
+        const std::string shifted = records.substr(0, (4 + delta) * 7) + records.substr(4 * 7);
+        EXPECT_TRUE(data.read("LONG") == shifted + repeated('\0', -delta * 7)) << delta;
+    }
+}
+
 TEST_F(Change, AGarbledJournalIsDropped) {
     data.write(journalName, std::string(100'000, '\x7F'));
     EXPECT_EQ(other.reads("TRIPS"), "aaccdd");

@@ -103,9 +103,9 @@ void DataDirectory::commit() {
         return;
     }
     const auto describe = [&] {
-        UndoLog log(changed.size());
-        std::ranges::transform(changed, log.begin(), &DataFile::former);
-        return log;
+        std::vector<EndangeredFile> files(changed.size());
+        std::ranges::transform(changed, files.begin(), &DataFile::endangered);
+        return files;
     };
     journal_.commit(describe, [&](bool durable) {
         std::ranges::for_each(changed, &DataFile::writeOut);

@@ -96,7 +96,7 @@ void DataFile::remove() {
     exists_ = false;
 }
 
-FormerFile DataFile::former() {
+EndangeredFile DataFile::endangered() {
     if (!file_) {
         // Opening needs no turn, so another station may have created the file meanwhile.
         attach(OpenMode::Update);
@@ -104,12 +104,13 @@ FormerFile DataFile::former() {
     if (!file_) {
         return {.name = name(), .worthSyncing = cache_.size() > 0};
     }
-    return {.name = file_->name(), .existed = true, .size = file_->size(), .extents = cache_.endangered()};
+    return {.name = file_->name(), .onDisk = file_.get(), .ranges = cache_.endangered()};
 }
 
 void DataFile::writeOut() {
     written_ = true;
-    namesChanged_ = !exists_ || !file_;
+    // An empty file was created without a sync, so its name is not safe yet either.
+    namesChanged_ = !exists_ || !file_ || file_->size() == 0;
     if (exists_) {
         if (!file_) {
             attach(OpenMode::Create);

@@ -34,7 +34,7 @@ public:
 
     // The steps of a commit, in their order.
     bool differsFromDisk() const { return inChange_ && (cache_.dirty() || exists_ != (file_ != nullptr)); }
-    FormerFile former();
+    EndangeredFile endangered();
     void writeOut();
     void sync();
     void markCommitted() { inChange_ = false; }
@@ -63,7 +63,7 @@ private:
     bool exists_ = false;
     bool inChange_ = false;       ///< the change in hand has written to it
     bool written_ = false;        ///< the commit in hand has begun to write it
-    bool namesChanged_ = false;   ///< the commit in hand creates or removes it
+    bool namesChanged_ = false;   ///< its name may be new to the directory, or is gone
     std::optional<State> state_;  ///< what the version stands for
     std::uint64_t version_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "toolkit/files/page_cache.h"
 #include "toolkit/values/text.h"
 
 namespace kova {
@@ -95,14 +96,16 @@ std::uint64_t Journal::changeCount(std::string_view name) const {
     return std::bit_cast<Count>(bytes);
 }
 
-void Journal::commit(const std::function<UndoLog()>& prepare,
+void Journal::commit(const std::function<std::vector<EndangeredFile>()>& prepare,
                      const std::function<void(bool durable)>& write) {
     const HeldLock committing(file_.get(), commitByte, Lock::Exclusive);
-    const UndoLog log = prepare();
-    const bool durable = std::ranges::any_of(log, &FormerFile::worthSyncing);
+    const std::vector<EndangeredFile> files = prepare();
+    const bool durable = std::ranges::any_of(files, &EndangeredFile::worthSyncing);
     try {
-        countChanges(log);
-        file_->write(logOffset, encode(log));
+        for (const EndangeredFile& file : files) {
+            countChange(file.name);
+        }
+        writeUndoLog(*file_, logOffset, files);
         if (durable) {
             file_->sync();
             if (!nameSynced_) {
@@ -133,11 +136,9 @@ bool Journal::unfinished() const {
     return file_ && file_->size() > logOffset;
 }
 
-void Journal::countChanges(const UndoLog& log) {
-    for (const FormerFile& former : log) {
-        const auto bytes = std::bit_cast<CountBytes>(changeCount(former.name) + 1);
-        file_->write(countOffset(former.name), {bytes.data(), bytes.size()});
-    }
+void Journal::countChange(std::string_view name) {
+    const auto bytes = std::bit_cast<CountBytes>(changeCount(name) + 1);
+    file_->write(countOffset(name), {bytes.data(), bytes.size()});
 }
 
 void Journal::rollBack() {

@@ -44,13 +44,14 @@ public:
     /// A number that moves with every commit to the file, and now and then with one to another file.
     std::uint64_t changeCount(std::string_view name) const;
 
-    /// Runs `write` on the data files with the readers shut out. `prepare` says beforehand what they were;
-    /// they are put back so if `write` throws or the station dies.
-    void commit(const std::function<UndoLog()>& prepare, const std::function<void(bool durable)>& write);
+    /// Runs `write` on the data files with the readers shut out. `prepare` says beforehand what it will
+    /// overwrite, and that is put back if `write` throws or the station dies.
+    void commit(const std::function<std::vector<EndangeredFile>()>& prepare,
+                const std::function<void(bool durable)>& write);
 
 private:
     bool unfinished() const;
-    void countChanges(const UndoLog& log);
+    void countChange(std::string_view name);
     void rollBack();
 
     Disk& disk_;

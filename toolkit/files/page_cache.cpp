@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace kova {
 
@@ -77,17 +78,12 @@ bool PageCache::resize(std::int64_t size) {
     return true;
 }
 
-std::vector<Extent> PageCache::endangered() const {
+std::vector<ByteRange> PageCache::endangered() const {
     std::vector<ByteRange> ranges = dirtyRanges(keptSize_);
-    if (keptSize_ < diskSize_) {
-        ranges.push_back({keptSize_, diskSize_ - keptSize_});
+    for (std::int64_t offset = keptSize_; offset < diskSize_; offset += longestPiece) {
+        ranges.push_back({offset, std::min(longestPiece, diskSize_ - offset)});
     }
-    std::vector<Extent> extents;
-    extents.reserve(ranges.size());
-    for (const ByteRange range : ranges) {
-        extents.push_back({range.offset, file_->bytesAt(range)});
-    }
-    return extents;
+    return ranges;
 }
 
 void PageCache::writeTo(DiskFile& file) {
@@ -140,7 +136,7 @@ void PageCache::drop(std::int64_t index) {
     }
 }
 
-/// What has been written below `limit`, in order, with neighbours joined.
+/// What has been written below `limit`, in order, with neighbours joined up to the length of a piece.
 std::vector<ByteRange> PageCache::dirtyRanges(std::int64_t limit) const {
     std::vector<ByteRange> ranges;
     for (const std::int64_t index : dirtyPages_) {
@@ -149,7 +145,8 @@ std::vector<ByteRange> PageCache::dirtyRanges(std::int64_t limit) const {
         if (from >= to) {
             break;
         }
-        if (!ranges.empty() && ranges.back().offset + ranges.back().length == from) {
+        const bool adjoins = !ranges.empty() && ranges.back().offset + ranges.back().length == from;
+        if (adjoins && to - ranges.back().offset <= longestPiece) {
             ranges.back().length += to - from;
         } else {
             ranges.push_back({from, to - from});

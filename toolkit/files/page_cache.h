@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,13 +16,8 @@ namespace kova {
 /// No file grows beyond this, and what lies beyond it in a foreign file is not seen.
 inline constexpr std::int64_t largestFile = std::numeric_limits<std::int32_t>::max();
 
-/// A run of bytes at its place in a file.
-struct Extent {
-    std::int64_t offset = 0;
-    std::string bytes;
-
-    std::int64_t end() const { return offset + std::ssize(bytes); }
-};
+/// Long runs of bytes are copied in pieces of this size: fresh memory costs more than the copying does.
+inline constexpr std::int64_t longestPiece = 64 << 10;
 
 /// A file as it would be with all that was written here, held in pages. Pages that were only read are given
 /// up when there are too many; the others stay until writeTo or reset.
@@ -44,8 +38,8 @@ public:
 
     bool dirty() const { return !dirtyPages_.empty() || size_ != diskSize_ || keptSize_ != diskSize_; }
     std::int64_t unwrittenBytes() const { return std::ssize(dirtyPages_) * pageSize; }
-    /// The bytes on the disk that writeTo would overwrite or cut off.
-    std::vector<Extent> endangered() const;
+    /// What writeTo would overwrite or cut off on the disk, in pieces.
+    std::vector<ByteRange> endangered() const;
     /// Brings the disk up to date. The cache stands for `file` from then on.
     void writeTo(DiskFile& file);
 

@@ -18,6 +18,17 @@ void requireWithinLimits(const OpenFile& file, ByteRange range) {
     }
 }
 
+/// Copies the bytes at `source` to a place that they may overlap, beginning at the end that moves ahead.
+void recShift(OpenFile& file, std::int64_t source, ByteRange target) {
+    std::string piece;
+    for (std::int64_t done = 0; done < target.length; done += longestPiece) {
+        piece.resize(std::min(longestPiece, target.length - done));
+        const std::int64_t start = target.offset > source ? target.length - done - std::ssize(piece) : done;
+        file.read(source + start, piece);
+        file.write(target.offset + start, piece);
+    }
+}
+
 }  // namespace
 
 RecordFile::RecordFile(std::shared_ptr<OpenFile> file, int recordLength)
@@ -91,11 +102,10 @@ void RecordFile::moveRec(int from, int delta, int last) {
     }
     const std::int64_t count = std::max<std::int64_t>(std::int64_t{last} - from + 1, 0);
     const ByteRange target{offsetOf(std::int64_t{from} + delta), count * recordLength_};
+    requireWithinLimits(*file_, {offsetOf(from), target.length});
     requireWithinLimits(*file_, target);
     file_->asOneChange([&] {
-        std::string block(target.length, '\0');
-        read(from, block);
-        file_->write(target.offset, block);
+        recShift(*file_, offsetOf(from), target);
         const int firstFree = static_cast<int>(from + delta + count);
         clear(firstFree, last);
         for (int number = firstFree; number <= recordCount(); ++number) {

@@ -65,8 +65,7 @@ public:
     /// Changes whenever the file's bytes may have changed, here or at another station.
     std::uint64_t version() const;
 
-    /// Keeps records `first` to `last`, or `first` alone, from the netGet, netPut and netLock of other
-    /// stations.
+    /// Keeps records `first` to `last`, or `first` alone, from other stations' netGet, netPut and netLock.
     [[nodiscard]] NetStatus netLock(int first, int last);
     void netUnlock(int first, int last);
     /// Whether another station has locked the record.

@@ -8,20 +8,56 @@
 #include <bit>
 
 #include "toolkit/files/file_names.h"
+#include "toolkit/files/page_cache.h"
 
 namespace kova {
 namespace {
 
 constexpr std::size_t numberSize = sizeof(std::uint64_t);
 
-void appendNumber(std::string& log, std::uint64_t number) {
-    log.append(std::bit_cast<std::array<char, numberSize>>(number).data(), numberSize);
-}
+/// Puts a log together, and holds no more than a piece or two of it in memory.
+class LogWriter {
+public:
+    LogWriter(DiskFile& journal, std::int64_t offset) : journal_(journal), offset_(offset) {}
 
-void appendText(std::string& log, std::string_view text) {
-    appendNumber(log, text.size());
-    log += text;
-}
+    void file(const EndangeredFile& file) {
+        text(file.name);
+        number(file.onDisk != nullptr ? 1 : 0);
+        number(file.onDisk != nullptr ? file.onDisk->size() : 0);
+        number(file.ranges.size());
+        for (const ByteRange range : file.ranges) {
+            number(range.offset);
+            text(file.onDisk->bytesAt(range));
+        }
+    }
+
+    void finish() {
+        number(checksum(pending_, checksum_));
+        journal_.write(offset_, pending_);
+    }
+
+private:
+    void number(std::uint64_t value) {
+        pending_.append(std::bit_cast<std::array<char, numberSize>>(value).data(), numberSize);
+    }
+
+    void text(std::string_view bytes) {
+        number(bytes.size());
+        pending_ += bytes;
+        while (std::ssize(pending_) >= longestPiece) {
+            const std::string_view piece(pending_.data(), longestPiece);
+            journal_.write(offset_, piece);
+            checksum_ = checksum(piece, checksum_);
+            offset_ += longestPiece;
+            pending_.erase(0, longestPiece);
+        }
+    }
+
+    DiskFile& journal_;
+    std::int64_t offset_;  ///< where the pending bytes go
+    std::string pending_;
+    std::uint64_t checksum_ = checksumOfNothing;  ///< of what has been written
+};
 
 /// The number that the bytes begin with; those that are missing count as 0.
 std::uint64_t leadingNumber(std::string_view bytes) {
@@ -59,20 +95,12 @@ private:
 
 }  // namespace
 
-std::string encode(const UndoLog& log) {
-    std::string bytes;
-    for (const FormerFile& former : log) {
-        appendText(bytes, former.name);
-        appendNumber(bytes, former.existed ? 1 : 0);
-        appendNumber(bytes, former.size);
-        appendNumber(bytes, former.extents.size());
-        for (const Extent& extent : former.extents) {
-            appendNumber(bytes, extent.offset);
-            appendText(bytes, extent.bytes);
-        }
+void writeUndoLog(DiskFile& journal, std::int64_t offset, const std::vector<EndangeredFile>& files) {
+    LogWriter writer(journal, offset);
+    for (const EndangeredFile& file : files) {
+        writer.file(file);
     }
-    appendNumber(bytes, checksum(bytes));
-    return bytes;
+    writer.finish();
 }
 
 UndoLog decodeUndoLog(std::string_view bytes) {
@@ -90,9 +118,9 @@ UndoLog decodeUndoLog(std::string_view bytes) {
     return log;
 }
 
-std::uint64_t checksum(std::string_view bytes) {
+std::uint64_t checksum(std::string_view bytes, std::uint64_t before) {
     constexpr std::uint64_t goldenRatio = 0x9E3779B97F4A7C15;
-    std::uint64_t hash = goldenRatio + bytes.size();
+    std::uint64_t hash = before;
     for (std::size_t offset = 0; offset < bytes.size(); offset += numberSize) {
         hash = (hash ^ leadingNumber(bytes.substr(offset))) * goldenRatio;
         hash ^= hash >> 32;
