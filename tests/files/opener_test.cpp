@@ -182,5 +182,12 @@ TEST_F(Opener, LeavesRecordsAloneThatAnotherStationHasLocked) {
     EXPECT_EQ(data.read("TRIPS"), "aabbzz");
 }
 
+TEST_F(Opener, DoesNotBlameOtherStationsForMissingPermissions) {
+    run([&] { openErr(console, OpenWording::Full, DiskError(DosError::AccessDenied, "COMPANY"), 1); });
+    EXPECT_THAT(screen.row(25), StartsWith("ACCESS PERMISSION DENIED FOR OPENING COMPANY"));
+    user.presses("N");
+    EXPECT_THAT(ending, StartsWith("Access to COMPANY is denied.\nCheck that you may write"));
+}
+
 }  // namespace
 }  // namespace kova::test

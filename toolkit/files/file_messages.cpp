@@ -22,6 +22,9 @@ constexpr std::array<std::string_view, 3> serviceLines{
     "Check that the data directory can be written and that its disk has room.",
 };
 
+constexpr std::string_view permissionsAdvice =
+    "Check that you may write to the data directory and to every file in it.";
+
 /// The words for an error that a second try may cure; "&" stands for the file's name.
 struct RetryText {
     DosError code;
@@ -42,7 +45,8 @@ constexpr std::array<RetryText, 9> retryTexts{{
 }};
 
 std::optional<std::string> retryText(const DiskError& error, OpenWording wording) {
-    const auto* entry = std::ranges::find(retryTexts, error.code(), &RetryText::code);
+    const DosError code = error.code() == DosError::AccessDenied ? DosError::PermissionDenied : error.code();
+    const auto* entry = std::ranges::find(retryTexts, code, &RetryText::code);
     if (entry == retryTexts.end()) {
         return std::nullopt;
     }
@@ -58,7 +62,8 @@ std::string numberOf(const DiskError& error) {
 std::string_view reasonOf(const DiskError& error) {
     switch (error.code()) {
     case DosError::DiskFull: return "DISK FULL";
-    case DosError::PermissionDenied: return "ACCESS DENIED OR IN USE";
+    case DosError::AccessDenied: return "ACCESS DENIED";
+    case DosError::PermissionDenied: return "IN USE ELSEWHERE";
     case DosError::FileNotFound: return "FILE NOT FOUND";
     case DosError::PathNotFound: return "PATH NOT FOUND";
     case DosError::BadFileName:
@@ -121,6 +126,9 @@ void showAlone(Console& console, std::string_view text) {
     switch (error.code()) {
     case DosError::PermissionDenied:
         endWithText(console, wording, "This Program or File is in use elsewhere...Try Again Later");
+    case DosError::AccessDenied:
+        endWithText(console, wording,
+                    join("Access to ", printable(error.fileName()), " is denied.\n", permissionsAdvice));
     case DosError::TooManyFiles:
     case DosError::PathFileAccess:
     case DosError::PathNotFound:

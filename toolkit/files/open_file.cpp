@@ -33,7 +33,7 @@ void PrivateFile::flush() {
 
 void PrivateFile::noteChange() {
     if (mode_ == OpenMode::Read) {
-        throw DiskError(DosError::PermissionDenied, name());
+        throw DiskError(DosError::AccessDenied, name());
     }
     ++version_;
 }

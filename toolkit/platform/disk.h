@@ -11,18 +11,17 @@ namespace kova {
 
 /// File errors by their DOS numbers, which the user gets to see.
 enum class DosError {
+    AccessDenied = 5,  ///< the host's permissions, or a disk that can only be read
     FileNotFound = 53,
-    AlreadyOpen = 55,
     DeviceIo = 57,
     DiskFull = 61,
     BadRecordNumber = 63,
     BadFileName = 64,
     TooManyFiles = 67,
     DeviceUnavailable = 68,
-    PermissionDenied = 70,  ///< also: in use by another station
+    PermissionDenied = 70,  ///< in use by another station
     DiskNotReady = 71,
     DiskMedia = 72,
-    NoSharing = 73,
     Rename = 74,
     PathFileAccess = 75,
     PathNotFound = 76,
@@ -45,8 +44,7 @@ struct DiskSpace {
     std::int64_t free = 0;
 };
 
-/// What the host notes about a file. A write by any program changes it, but only as finely as its clock
-/// ticks.
+/// What the host notes about a file. Any program's write changes it, though only when the clock has ticked.
 struct FileStamp {
     std::uint64_t identity = 0;
     std::int64_t size = 0;

@@ -25,7 +25,7 @@ DosError dosErrorOf(int hostError) {
     case EFBIG: return DosError::DiskFull;
     case EACCES:
     case EPERM:
-    case EROFS:
+    case EROFS: return DosError::AccessDenied;
     case ETXTBSY: return DosError::PermissionDenied;
     case EMFILE:
     case ENFILE: return DosError::TooManyFiles;
