@@ -1,5 +1,6 @@
 #include "toolkit/output/editor.h"
 
+#include "tests/files/two_stations.h"
 #include "tests/output/output_test.h"
 #include "toolkit/values/numbers.h"
 
@@ -161,6 +162,22 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndLosesNeitherText) {
     }
     EXPECT_GT(write, 1);
     EXPECT_EQ(stored(), records({"One", "two"}));
+}
+
+TEST_F(EditorTest, ShowsWhatAnotherStationHasSavedInsteadOfWritingOverIt) {
+    settings.netMode = true;
+    edit({"oil added", "two"});
+    user.presses(Key::End, Key::Down, "mine");
+    OtherStation other(data.path());
+    other.files.opener("N1.LOG", width, Sharing::Always).write(3, records({"", "oil added", "theirs"}));
+
+    user.presses(Key::F1);
+    EXPECT_THAT(screen.row(24), StartsWith("Another station has saved"));
+    EXPECT_EQ(shown(5), "theirs");
+    EXPECT_EQ(stored(), records({"oil added", "two", "", "oil added", "theirs"}));
+    user.presses(Key::Space, Key::F1);
+    EXPECT_TRUE(finished());
+    EXPECT_EQ(stored(), records({"oil added", "two", "mine", "oil added", "theirs"}));
 }
 
 }  // namespace

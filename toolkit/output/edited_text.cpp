@@ -1,6 +1,7 @@
 #include "toolkit/output/edited_text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kova {
 namespace {
@@ -39,6 +40,15 @@ void EditedText::insert(int number) {
 
 void EditedText::erase(int number) {
     if (number <= count()) lines_.erase(lines_.begin() + number - 1);
+}
+
+bool EditedText::appendNewLines(const EditedText& before, const EditedText& after) {
+    const int oldCount = count();
+    std::multiset<std::string_view> known(before.lines_.begin(), before.lines_.end());
+    for (const std::string& line : after.lines_) {
+        if (!line.empty() && known.extract(line).empty()) lines_.push_back(line);
+    }
+    return count() > oldCount;
 }
 
 void EditedText::saveTo(RecordFile& file) const {

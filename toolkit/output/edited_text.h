@@ -9,8 +9,8 @@
 
 namespace kova {
 
-/// The editor's work copy of a text. Lines and columns count from 1, and below the
-/// last line there are blank ones without end.
+/// The editor's work copy of a text. Lines and columns count from 1, and below the last line there are blank
+/// ones without end.
 class EditedText {
 public:
     /// The lines must have no blanks at their ends.
@@ -27,6 +27,9 @@ public:
     /// Puts an empty line before the given one.
     void insert(int number);
     void erase(int number);
+    /// Appends the lines that another text has gained since it was `before`, and tells whether there were
+    /// any.
+    bool appendNewLines(const EditedText& before, const EditedText& after);
 
     /// Makes the lines the records of the file.
     void saveTo(RecordFile& file) const;

@@ -223,7 +223,22 @@ private:
 
     bool save() {
         const Window keyLines(console_, rows(messageRow, statusRow));
-        return files_.change([&] { save_(text_); });
+        bool saved = false;
+        if (!files_.change([&] { saved = save_(text_); })) return false;
+        if (!saved) showAppendedLines();
+        return saved;
+    }
+
+    void showAppendedLines() {
+        lastPage();
+        showPage();
+        console_.beep();
+        console_.printLine(
+            messageRow, Clr::Error,
+            "Another station has saved this text meanwhile. Its new lines are now at the end.");
+        console_.printLine(statusRow, Clr::Error,
+                           "Nothing is saved yet. Press any key, then F1 to save them with yours.");
+        console_.getKey();
     }
 
     void print() {
@@ -247,7 +262,7 @@ private:
     Printer& printer_;
     const EditorWindow& window_;
     EditedText text_;
-    std::function<void(const EditedText&)> save_;
+    std::function<bool(EditedText&)> save_;
     int width_;
     int shownWidth_;
     int pageLength_;
@@ -262,8 +277,14 @@ private:
 void editor(Console& console, Files& files, Printer& printer, RecordFile& file, const EditorWindow& window) {
     const Window keyLine(console, rows(statusRow, statusRow));
     console.plsWait();
-    const auto save = [&](const EditedText& text) { text.saveTo(file); };
-    editor(console, files, printer, {EditedText(file), file.recordLength(), save}, window);
+    EditedText stored(file);
+    const auto save = [&](EditedText& text) {
+        const EditedText lastSeen = std::exchange(stored, EditedText(file));
+        if (text.appendNewLines(lastSeen, stored)) return false;
+        text.saveTo(file);
+        return true;
+    };
+    editor(console, files, printer, {stored, file.recordLength(), save}, window);
 }
 
 void editor(Console& console, Files& files, Printer& printer, Document document, const EditorWindow& window) {

@@ -13,8 +13,7 @@ class PrintJob {
 public:
     PrintJob(Console& console, std::unique_ptr<PrinterPort> port, int width);
 
-    /// Prints one line; a printer device folds it at the job's width. False once the user has given the job
-    /// up.
+    /// Prints one line, which a printer device folds at the job's width. False once the job is given up.
     bool linePrt(std::string_view text);
     /// Sends bytes as they are, with no line end.
     bool dosWrite(std::string_view bytes);

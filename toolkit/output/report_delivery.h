@@ -7,8 +7,7 @@
 
 namespace kova {
 
-/// A line as it is to leave the viewer. An operational report gets the control strings of the current
-/// printer.
+/// A line as it is to leave the viewer. An operational report gets the current printer's control strings.
 std::string outgoingLine(ReportLines& lines, int number, ViewerStyle style, const PrinterCodes& current);
 
 /// Asks whether the printer is ready, and prints the report. Esc stops it.

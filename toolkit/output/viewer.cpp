@@ -73,7 +73,10 @@ private:
         std::vector<std::string> text(lines_.count());
         for (int number = 1; std::string & line : text)
             line = trimRight(outgoingLine(lines_, number++, view_.style, codes()));
-        const auto save = [this](const EditedText& edited) { replaceText(edited); };
+        const auto save = [this](const EditedText& edited) {
+            replaceText(edited);
+            return true;
+        };
         editor(console_, files_, printer_, {EditedText(std::move(text)), view_.width, save},
                {.frame = rows(1, 22), .title = " KOVA REPORT EDITOR "});
     }
