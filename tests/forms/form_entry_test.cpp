@@ -187,5 +187,32 @@ TEST_F(FormEntry, TheLeavingCheckPutsTheUserOnTheFaultyField) {
     EXPECT_EQ(hooks.calls, "check check store ");
 }
 
+TEST_F(FormEntry, AltDHandsOnlyAPhoneNumberToTheScreen) {
+    build({{1, 10, 8, FieldKind::Text}, {2, 10, 8, FieldKind::Phone}});
+    run();
+    user.presses("555", Key::AltD, Key::Enter, "555-0100", Key::AltD);
+    EXPECT_EQ(hooks.calls, "dial 555-0100");
+    EXPECT_EQ(field(2).text, "BUSY, TR");
+    EXPECT_EQ(current(), 2);
+}
+
+TEST_F(FormEntry, ADateOfTenCharactersIsReadByTheScreen) {
+    build({{1, 10, 10, FieldKind::Date}, {2, 10, 10, FieldKind::Date}});
+    run();
+    user.presses("3/5/1991", Key::Enter);
+    EXPECT_EQ(field(1).text, "3/5/1991  ");
+
+    hooks.longDate = [](std::string_view typed) {
+        return ParsedDate{.value = 19910305, .text = "03/05/1991", .valid = typed != "3/55      "};
+    };
+    user.presses("3/55", Key::Home);
+    EXPECT_THAT(screen.row(25), HasSubstr("INVALID DATE"));
+    EXPECT_EQ(field(2).text, "3/55      ");
+    user.presses("3/5/1991", Key::F2, Key::Enter);
+    EXPECT_EQ(field(2).text, "03/05/1991");
+    EXPECT_EQ(field(2).value, 910305);
+    EXPECT_EQ(field(2).value2, 19910305);
+}
+
 }  // namespace
 }  // namespace kova::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "tests/rig/files_test.h"
@@ -19,9 +20,14 @@ struct ScriptedHooks : FormHooks {
     }
     void scrToRec(Form& /*form*/) override { calls += "store "; }
     void inpHook2(Form& /*form*/, int /*field*/) override { calls += "picked "; }
+    void editHook(std::string& text) override { calls += "dial " + std::exchange(text, "BUSY, TRY AGAIN"); }
+    std::optional<ParsedDate> date10Str(std::string_view typed) override {
+        return longDate ? std::optional(longDate(typed)) : std::nullopt;
+    }
 
     std::function<Verdict(Form&, const CheckedField&)> validate;
     std::function<std::optional<int>(Form&)> leave;
+    std::function<ParsedDate(std::string_view)> longDate;
     std::string calls;
 };
 

@@ -27,8 +27,7 @@ public:
     virtual std::optional<std::string> helpPick(Form& form, const Field& field) = 0;
     /// What messages call such a code, "AIRPORT CODE"; empty for a list.
     virtual std::string name() const { return {}; }
-    /// What is shown beside the field once its code has been found, or blanks of that length for a blank
-    /// field.
+    /// What is shown beside the field once its code has been found; as many blanks for a blank field.
     virtual std::string codeShow(const Field& /*field*/) { return {}; }
 };
 
@@ -80,10 +79,14 @@ public:
 
 /// An entry screen, as data.
 ///
-/// The key mask has one character for each of F1 to F10: "X" refuses the key, "2" leaves at once, "1" checks
-/// and leaves, "0" checks, stores and leaves. For a key that gives up on the form there is "3": as "0", but
-/// the field is checked only if it was typed in, and an entry that has just been refused is taken back. "4"
-/// settles the field in the same way and leaves. F2 always means help. Then follow, all optional:
+/// The key mask has one character for each of F1 to F10, though F2 always means help:
+///   X  refuses the key
+///   0  checks the field, calls legCheck and scrToRec, and leaves
+///   1  the same without scrToRec
+///   2  leaves at once
+///   3  as 0, for a key that must always get the user out: an entry that was just refused is taken back
+///   4  as 3 without legCheck and scrToRec
+/// Then follow, all optional:
 ///  11  moving past the last field: "1" leaves as F1 would, "0" says how to go on, anything else beeps
 ///  12  Up: "2" leaves, "0" checks and leaves, "1" leaves from field 1
 ///  13  Down: "2" leaves, "0" checks and leaves

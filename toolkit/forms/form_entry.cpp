@@ -214,7 +214,7 @@ private:
         return check() == Verdict::Refused ? std::nullopt : leaveChecked(key, rule);
     }
 
-    /// Checks what has been typed, if anything, or takes back what was refused. False: it is refused now.
+    /// Takes back an entry that was refused before, and checks a new one. False when that is refused.
     bool settle() {
         if (refusedText_ == field().text) {
             field().setValue(current_.oldValue, current_.oldText);

@@ -62,8 +62,7 @@ public:
     /// The record editor on line 24. Returns the record on which the list goes on.
     int tblEdit(TableAction action, const TableRow& row);
     /// The record editor's last step, for a screen that has asked for the fields itself: stores a new record,
-    /// or applies `edit` to the one chosen, and tells the user if that fails. Returns where the record
-    /// stands.
+    /// or applies `edit` to the one chosen, and tells the user if that fails. Returns the record's number.
     std::optional<int> tblStore(const std::optional<TableRow>& chosen,
                                 const std::function<void(std::string& record)>& edit);
 

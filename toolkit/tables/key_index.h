@@ -27,8 +27,7 @@ public:
     /// The number of a record with this key; blanks at its end do not count. A blank key finds nothing.
     std::optional<int> find(std::string_view key);
 
-    /// Rebuilds the index file if it is missing or differs from the data. A failure to write it is passed
-    /// over.
+    /// Rebuilds the index file if it is missing or differs from the data, unless it cannot be written.
     void idxLoad();
     /// The same as the first step of a change, which fails if the file cannot be written.
     void prepareChange();
