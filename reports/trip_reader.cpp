@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "records/periods.h"
-
 namespace kova {
 namespace {
 
@@ -17,35 +15,28 @@ NumericDate dateOf(std::string_view key) {
     return date;
 }
 
+std::vector<RecordFile> booksOf(Files& files, const AircraftRec& aircraft) {
+    const AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
+    return files.snapshot({{names.tripFileName, TripHdr::length},
+                           {names.xFileName, TripXHdr::length},
+                           {names.purFileName, ChgRec::length},
+                           {names.dFileName, DeptText::length}});
+}
+
+/// Nothing when the file has no such record.
+template <class Layout>
+std::optional<Layout> recordIn(const RecordFile& file, int number) {
+    if (number < 1 || number > file.recordCount()) return std::nullopt;
+    return file.get<Layout>(number);
+}
+
 }  // namespace
 
-std::optional<RecordFile> tripFileOpen(Files& files, const AircraftFileNames& names) {
-    return files.openExisting(names.tripFileName, TripHdr::length, Sharing::Always);
-}
-
-std::optional<RecordFile> periodFileOpen(Files& files, const AircraftFileNames& names) {
-    return files.openExisting(names.aFileName, PeriodRec::length, Sharing::Always);
-}
-
-template <class Layout>
-std::optional<Layout> TripReader::Companion::get(int number) {
-    if (!std::exchange(opened_, true)) {
-        file_ = files_.openExisting(name_, Layout::length, sharing_);
-        count_ = file_ ? file_->recordCount() : 0;
-    }
-    if (number < 1 || number > count_) return std::nullopt;
-    return file_->get<Layout>(number);
-}
-
 TripReader::TripReader(Files& files, const AircraftRec& aircraft, const DateRange& range)
-    : TripReader(files, acftFileNames(aircraft[AircraftRec::registration]), range) {}
+    : TripReader(booksOf(files, aircraft), range) {}
 
-TripReader::TripReader(Files& files, const AircraftFileNames& names, const DateRange& range)
-    : trips_(tripFileOpen(files, names)),
-      extensions_(files, names.xFileName, Sharing::Always),
-      charges_(files, names.purFileName, Sharing::InNetwork),
-      deptTexts_(files, names.dFileName, Sharing::Always) {
-    if (!trips_) return;
+TripReader::TripReader(const std::vector<RecordFile>& books, const DateRange& range)
+    : trips_(books.at(0)), extensions_(books.at(1)), charges_(books.at(2)), deptTexts_(books.at(3)) {
     listLogs();
     const NumericDate first = dateOf(range.first.rangeKey);
     const NumericDate last = dateOf(range.last.rangeKey);
@@ -56,7 +47,7 @@ TripReader::TripReader(Files& files, const AircraftFileNames& names, const DateR
 bool TripReader::next() {
     if (next_ >= stop_) return false;
     headerNumber_ = logs_[next_++ % logs_.size()].record;
-    trips_->read(headerNumber_, header_.data());
+    trips_.read(headerNumber_, header_.data());
     header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
     readLegs();
     return true;
@@ -64,22 +55,22 @@ bool TripReader::next() {
 
 TripXHdr TripReader::extension() const {
     if (!extended()) return {};
-    return extensions_.get<TripXHdr>(headerNumber_).value_or(TripXHdr());
+    return recordIn<TripXHdr>(extensions_, headerNumber_).value_or(TripXHdr());
 }
 
 TripXLeg TripReader::extension(int legNo) const {
     if (!extended() || legNo < 1 || legNo > legCount_) return {};
-    return extensions_.get<TripXLeg>(legNumbers_[legNo - 1]).value_or(TripXLeg());
+    return recordIn<TripXLeg>(extensions_, legNumbers_[legNo - 1]).value_or(TripXLeg());
 }
 
 std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
     const std::optional<int> number = leg.chargeRecordNumber();
-    return number ? charges_.get<ChgRec>(*number) : std::nullopt;
+    return number ? recordIn<ChgRec>(charges_, *number) : std::nullopt;
 }
 
 std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) const {
     const int number = leg.count(TripXLeg::deptTextRecord(slot));
-    const std::optional<DeptText> stored = number > 0 ? deptTexts_.get<DeptText>(number) : std::nullopt;
+    const std::optional<DeptText> stored = recordIn<DeptText>(deptTexts_, number);
     if (!stored || !stored->isSet()) return std::nullopt;
     return std::string((*stored)[DeptText::text]);
 }
@@ -87,9 +78,9 @@ std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) c
 // One unused record is taken for damage; two in a row end the data. The file's own order cannot be relied on:
 // it is that of the keys as texts, which mixes up the days of the year 2000.
 void TripReader::listLogs() {
-    const int count = trips_->recordCount();
+    const int count = trips_.recordCount();
     for (int number = 1; number <= std::min(count, end_ + 2); ++number) {
-        const auto record = trips_->get<RecordStart>(number);
+        const auto record = trips_.get<RecordStart>(number);
         if (record.isSet()) end_ = number;
         if (isTripHeader(record.bytes())) logs_.push_back({dateOf(record[TripHdr::dateKey]), number});
     }
@@ -109,7 +100,7 @@ void TripReader::readLegs() {
     legCount_ = 0;
     for (int number = headerNumber_ + 1; legCount_ < stated && number <= end_; ++number) {
         TripLeg& leg = legs_[legCount_];
-        trips_->read(number, leg.data());
+        trips_.read(number, leg.data());
         if (isTripHeader(leg.bytes())) return;
         if (leg.isSet()) legNumbers_[legCount_++] = number;
     }

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "records/trips.h"
@@ -13,8 +12,8 @@
 
 namespace kova {
 
-/// Reads one aircraft's trips in a date range, in the order of their dates. It changes and creates no file,
-/// and keeps those that it reads open for as long as it lives.
+/// Reads one aircraft's trips in a date range, in the order of their dates. It reads them as they were when
+/// it began, whatever other stations save meanwhile, and is in no station's way.
 ///
 /// A damaged file gives what can be made of it: a trip has the legs that are really there, up to its count,
 /// and records that belong to no trip are passed over.
@@ -33,8 +32,6 @@ public:
     /// Leg n is at index n - 1.
     std::span<const TripLeg> legs() const { return std::span(legs_).first(legCount_); }
 
-    // The rest is read only when it is asked for.
-
     /// The extension records; blank where the trip has none.
     TripXHdr extension() const;
     TripXLeg extension(int legNo) const;
@@ -44,32 +41,13 @@ public:
     std::optional<std::string> deptText(const TripXLeg& leg, int slot) const;
 
 private:
-    /// One of the aircraft's other files, opened by the first read.
-    class Companion {
-    public:
-        Companion(Files& files, std::string name, Sharing sharing)
-            : files_(files), name_(std::move(name)), sharing_(sharing) {}
-
-        /// Nothing when the file has no such record.
-        template <class Layout>
-        std::optional<Layout> get(int number);
-
-    private:
-        Files& files_;
-        std::string name_;
-        Sharing sharing_;
-        bool opened_ = false;
-        std::optional<RecordFile> file_;
-        int count_ = 0;
-    };
-
     /// Where a trip begins.
     struct Log {
         NumericDate date = 0;
         int record = 0;
     };
 
-    TripReader(Files& files, const AircraftFileNames& names, const DateRange& range);
+    TripReader(const std::vector<RecordFile>& books, const DateRange& range);
 
     void listLogs();
     /// The place in logs_ of the first trip on or after a day, and the place after the last one up to a day.
@@ -78,7 +56,11 @@ private:
     void readLegs();
     bool extended() const { return header_.hasExtension() || header_.hasCrewGrid(); }
 
-    std::optional<RecordFile> trips_;
+    RecordFile trips_;
+    RecordFile extensions_;
+    RecordFile charges_;
+    RecordFile deptTexts_;
+
     int end_ = 0;            ///< the last record of the data
     std::vector<Log> logs_;  ///< every trip of the file, by date
     std::size_t next_ = 0;   ///< counts on past the end of logs_ in a range that runs past the year 99
@@ -89,14 +71,6 @@ private:
     std::array<TripLeg, maxLegs> legs_;
     std::array<int, maxLegs> legNumbers_{};  ///< the record of each leg
     int legCount_ = 0;
-
-    mutable Companion extensions_;
-    mutable Companion charges_;
-    mutable Companion deptTexts_;
 };
-
-/// An aircraft's trip file, or its period summaries, shared with other readers; nothing when it has none.
-std::optional<RecordFile> tripFileOpen(Files& files, const AircraftFileNames& names);
-std::optional<RecordFile> periodFileOpen(Files& files, const AircraftFileNames& names);
 
 }  // namespace kova

@@ -8,7 +8,6 @@
 
 #include "reports/periods/period_totals.h"
 #include "reports/selection/period_entry.h"
-#include "reports/trip_reader.h"
 #include "toolkit/values/numbers.h"
 
 namespace kova {
@@ -123,7 +122,8 @@ private:
     bool store(const CostScreen& screen, const Form& form) {
         const AircraftFileNames names = acftFileNames(aircraft_[AircraftRec::registration]);
         const std::vector<double> found = costsOf(summaries_[index_], screen);
-        std::optional<RecordFile> file = periodFileOpen(program_.files, names);
+        std::optional<RecordFile> file =
+            program_.files.openExisting(names.aFileName, PeriodRec::length, Sharing::Always);
         return program_.files.change([&] {
             std::vector<PeriodRec> summaries = file ? readSummaries(*file) : std::vector<PeriodRec>();
             const int index = indexOf(summaries, month_);

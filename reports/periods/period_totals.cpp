@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "reports/selection/period_entry.h"
-#include "reports/trip_reader.h"
 #include "toolkit/values/numbers.h"
 
 namespace kova {
@@ -93,10 +92,7 @@ std::vector<PeriodRec> readSummaries(const RecordFile& file) {
 
 std::vector<PeriodRec> readSummaries(Files& files, const AircraftRec& aircraft) {
     const AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
-    // Holding the trip file keeps every logsheet of this aircraft shut meanwhile.
-    const std::optional<RecordFile> trips = tripFileOpen(files, names);
-    const std::optional<RecordFile> file = periodFileOpen(files, names);
-    return file ? readSummaries(*file) : std::vector<PeriodRec>();
+    return readSummaries(files.snapshot({{names.aFileName, PeriodRec::length}}).front());
 }
 
 void addSummaries(PeriodColumns& columns, const Periods& periods, std::span<const PeriodRec> summaries,

@@ -131,13 +131,10 @@ TEST_F(PeriodReports, APeriodRunsIntoTheNextCentury) {
     EXPECT_EQ(lineOf("NO. OF LEGS"), "NO. OF LEGS                1               2               4");
 }
 
-TEST_F(PeriodReports, WaitForAnAircraftWhoseLogsheetIsOpen) {
+TEST_F(PeriodReports, DoNotWaitForAnAircraftWhoseLogsheetIsOpen) {
     Colleague colleague(data.path());
-    std::optional held = colleague.station.files.opener("N1.DAT", 1, Sharing::Unshared);
+    const RecordFile held = colleague.station.files.opener("N1.DAT", 1, Sharing::Unshared);
     run(utilRpt, {"N1"});
-    EXPECT_THAT(screen.row(25), HasSubstr("RE-TRY (Y/N)?"));
-    held.reset();
-    user.presses("Y");
     EXPECT_TRUE(inViewer());
 }
 

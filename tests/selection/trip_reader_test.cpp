@@ -47,6 +47,20 @@ TEST_F(TripReading, GivesTheTripsOfTheRangeWithBothItsEnds) {
     EXPECT_EQ(read(" 101  ", " 1231 "), "105:A   1005:");
 }
 
+TEST_F(TripReading, IsInNobodysWayAndKeepsToTheMomentAtWhichItBegan) {
+    data.write("N1.DAT", header("900102", 1) + leg("B"));
+    Colleague other(data.path());
+    RecordFile held = other.station.files.opener("N1.DAT", tripRecordLength, Sharing::Unshared);
+    TripReader trip(files, aircraft, range("900101", "900131"));
+    held.replaceAll(header("900101", 1) + leg("A") + held.contents());
+
+    EXPECT_EQ(read("900101", "900131"), "900101:A 900102:B");
+    files.opener("OTHER.DAT", 1, Sharing::Always);
+    ASSERT_TRUE(trip.next());
+    EXPECT_EQ(trip.legs().front()[TripLeg::from], "B   ");
+    EXPECT_FALSE(trip.next());
+}
+
 TEST_F(TripReading, MakesWhatItCanOfADamagedFile) {
     const std::string first = header("900101", 2);
     const std::string second = header("900102", 1) + leg("Z");

@@ -1,5 +1,6 @@
 #include "toolkit/files/files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/files/data_directory.h"
@@ -25,6 +26,13 @@ std::string requirePlain(std::string_view name) {
         throw DiskError(DosError::PathFileAccess, std::string(name));
     }
     return std::move(*plain);
+}
+
+std::shared_ptr<OpenFile> frozenCopy(Disk& disk, std::string_view name) {
+    const auto plain = plainFileName(name);
+    const auto file = plain ? disk.open(Place::Data, *plain, OpenMode::Read) : nullptr;
+    return std::make_shared<FrozenFile>(shortName(name),
+                                        file ? file->bytesAt({0, std::min(file->size(), largestFile)}) : "");
 }
 
 }  // namespace
@@ -62,6 +70,18 @@ RecordFile Files::openRequired(std::string_view name, int recordLength, Sharing 
         }
         askForMissingFile(console_, shortName(name));
     }
+}
+
+std::vector<RecordFile> Files::snapshot(const std::vector<WantedFile>& wanted) {
+    std::vector<RecordFile> copies;
+    withRetry(wanted.at(0).name, [&] {
+        copies.clear();
+        const HeldLock still = data_->journal().holdStill();
+        for (const auto& [name, recordLength] : wanted) {
+            copies.emplace_back(frozenCopy(disk_, name), recordLength);
+        }
+    });
+    return copies;
 }
 
 std::optional<std::string> Files::loadSupplied(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/files/file_messages.h"
 #include "toolkit/files/file_names.h"
@@ -22,6 +23,12 @@ enum class Sharing {
     InNetwork,  ///< other stations, when network mode is on
     Always,     ///< other stations
     Live,       ///< other stations, and every read and write goes straight to the disk, outside any change
+};
+
+/// A data file that is to be read.
+struct WantedFile {
+    std::string name;
+    int recordLength = 1;
 };
 
 class DataDirectory;
@@ -42,6 +49,9 @@ public:
     /// Opens a data file that must be there and hold something. If not, the user may try again or end the
     /// program.
     RecordFile openRequired(std::string_view name, int recordLength, Sharing sharing);
+    /// Copies data files as they all are at one moment, between two changes. A missing one reads as empty.
+    /// This holds no file, so it neither shuts another station out nor is shut out.
+    std::vector<RecordFile> snapshot(const std::vector<WantedFile>& wanted);
     /// The bytes of a file supplied with the system: from the data directory, else from beside the programs.
     std::optional<std::string> loadSupplied(std::string_view name);
     /// Opens such a file for reading. A missing one reads as empty.

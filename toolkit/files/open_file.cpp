@@ -1,11 +1,18 @@
 #include "toolkit/files/open_file.h"
 
+#include <algorithm>
+
 namespace kova {
 namespace {
 
 constexpr std::int64_t mostUnwrittenBytes = 1 << 20;
 
 }  // namespace
+
+void FrozenFile::read(std::int64_t offset, std::span<char> bytes) {
+    const std::size_t copied = offset < size() ? bytes_.copy(bytes.data(), bytes.size(), offset) : 0;
+    std::ranges::fill(bytes.subspan(copied), '\0');
+}
 
 PrivateFile::PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenMode mode)
     : OpenFile(std::move(name)), file_(std::move(file)), mode_(mode) {

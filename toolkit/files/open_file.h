@@ -60,6 +60,24 @@ private:
     std::uint64_t version_ = 0;
 };
 
+/// A data file's bytes as they were at one moment. It cannot be written.
+class FrozenFile : public OpenFile {
+public:
+    FrozenFile(std::string name, std::string bytes) : OpenFile(std::move(name)), bytes_(std::move(bytes)) {}
+
+    std::int64_t size() override { return std::ssize(bytes_); }
+    void read(std::int64_t offset, std::span<char> bytes) override;
+    void write(std::int64_t /*offset*/, std::string_view /*bytes*/) override { refuse(); }
+    void resize(std::int64_t /*size*/) override { refuse(); }
+    std::uint64_t version() override { return 1; }
+    DiskFile* diskFile() override { return nullptr; }
+
+private:
+    [[noreturn]] void refuse() const { throw DiskError(DosError::AccessDenied, name()); }
+
+    std::string bytes_;
+};
+
 /// A file that nobody else writes, so that what is in memory stays true: a work file, or a supplied one.
 /// Writes reach the disk only when many have gathered, and are never synced.
 class PrivateFile : public OpenFile {

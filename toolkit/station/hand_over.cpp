@@ -32,7 +32,7 @@ void accessDenied(Console& console, Caller caller) {
 
 /// False when the file could not be written, which the user has been told.
 bool writeHandOver(Files& files, Caller caller, const ProgramName& target, std::string_view parameter) {
-    RecordFile file = files.opener(handOverFile(target), HandOverRecord::length, Sharing::Unshared);
+    RecordFile file = files.opener(handOverFile(target), HandOverRecord::length, Sharing::Always);
     return files.change([&] {
         file.put(HandOverRecord::parameterRecord, recordOf<HandOverRecord>(parameter));
         if (caller == Caller::OpsTally)
@@ -79,7 +79,7 @@ void progMissing(Console& console) {
 
 MenuCode takeHandedOver(Files& files, const ProgramName& program) {
     const std::string name = handOverFile(program);
-    std::optional<RecordFile> file = files.openExisting(name, HandOverRecord::length, Sharing::Unshared);
+    std::optional<RecordFile> file = files.openExisting(name, HandOverRecord::length, Sharing::Always);
     if (!file && !files.exists(name)) return MenuCode::Quit;
 
     const auto record = file ? file->get<HandOverRecord>(HandOverRecord::parameterRecord) : HandOverRecord{};
