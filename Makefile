@@ -6,7 +6,7 @@ BUILD_PACKAGES = g++ cmake libncurses-dev
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format
 
 MAKEFLAGS += --no-print-directory
-.PHONY: all run demo test sanitize tidy format clean
+.PHONY: all run demo test bench sanitize tidy format clean
 
 all:
 	@cmake -S . -B build --log-level=WARNING
@@ -30,6 +30,13 @@ test:
 	@cmake -S . -B build --log-level=WARNING
 	@cmake --build build -j $(JOBS)
 	@ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
+
+bench:
+	@scripts/install-packages $(BUILD_PACKAGES)
+	@$(MAKE) all
+	@cmake --build build -j $(JOBS) --target kovabench
+	@rm -rf build/departments
+	@build/bin/kovabench build/departments
 
 sanitize:
 	@scripts/install-packages $(TEST_PACKAGES)

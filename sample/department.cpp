@@ -45,6 +45,12 @@ std::string dateText(const TripKeep& program, NumericDate date) {
                    program.station.settings.dateOrder);
 }
 
+NumericDate monthsAgo(const TripKeep& program, int months, int day) {
+    const Date& today = program.station.settings.today.date;
+    const int month = today.year * 12 + today.month - 1 - months;
+    return month / 12 % 100 * 10'000 + (month % 12 + 1) * 100 + day;
+}
+
 void addAircraft(TripKeep& program, const Aircraft& aircraft) {
     AircraftRec record;
     record.set(AircraftRec::registration, aircraft.registration);

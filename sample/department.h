@@ -75,6 +75,8 @@ struct Options {
 
 /// A date as this station writes it.
 std::string dateText(const TripKeep& program, NumericDate date);
+/// A day of an earlier month; 1 is last month.
+NumericDate monthsAgo(const TripKeep& program, int months, int day);
 
 void addAircraft(TripKeep& program, const Aircraft& aircraft);
 void addAirport(TripKeep& program, const Airport& airport);

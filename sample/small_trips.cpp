@@ -1,5 +1,6 @@
 #include "sample/small_trips.h"
 
+#include "sample/department.h"
 #include "sample/trip_builder.h"
 
 namespace kova::sample {
@@ -142,12 +143,6 @@ void flyKingAir(TripKeep& program) {
 // clang-format on
 
 }  // namespace
-
-NumericDate monthsAgo(const TripKeep& program, int months, int day) {
-    const Date& today = program.station.settings.today.date;
-    const int month = today.year * 12 + today.month - 1 - months;
-    return month / 12 % 100 * 10'000 + (month % 12 + 1) * 100 + day;
-}
 
 void addSmallTrips(TripKeep& program) {
     flyCitation(program);
