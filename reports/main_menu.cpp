@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "reports/airport_pairs.h"
-#include "reports/department_use/usage_report.h"
-#include "reports/fuel_purchase.h"
+#include "reports/departments/usage_report.h"
 #include "reports/ops_tally.h"
 #include "reports/passengers/pax_summary.h"
 #include "reports/periods/period_reports.h"
 #include "reports/report_list.h"
 #include "reports/setup.h"
-#include "reports/trip_summary.h"
+#include "reports/trips/airport_pairs.h"
+#include "reports/trips/fuel_purchase.h"
+#include "reports/trips/trip_summary.h"
 #include "toolkit/station/dos_command.h"
 #include "toolkit/station/hot_keys.h"
 #include "toolkit/station/menu_bar.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "reports/common/departments.h"
+#include "reports/common/trip_reader.h"
 #include "reports/passengers/charge_totals.h"
-#include "reports/passengers/departments.h"
 #include "reports/selection/prompts.h"
-#include "reports/trip_reader.h"
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/times.h"
 

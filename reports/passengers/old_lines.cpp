@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
+#include "reports/common/reported_leg.h"
 #include "reports/passengers/extraction.h"
-#include "reports/reported_leg.h"
 #include "reports/selection/prompts.h"
 #include "toolkit/values/times.h"
 

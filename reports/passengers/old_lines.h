@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "reports/passengers/departments.h"
+#include "reports/common/departments.h"
 #include "reports/passengers/work_records.h"
 
 namespace kova {

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
 #include "reports/passengers/old_lines.h"
 #include "reports/selection/prompts.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "reports/page_writer.h"
-#include "reports/passengers/departments.h"
+#include "reports/common/departments.h"
+#include "reports/common/page_writer.h"
 #include "reports/selection/prompts.h"
 
 namespace kova {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
 #include "reports/periods/period_totals.h"
 
 namespace kova {

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "reports/department_use/usage_report.h"
+#include "reports/departments/usage_report.h"
 #include "tests/passenger_reports/pax_report_test.h"
 #include "toolkit/values/numbers.h"
 

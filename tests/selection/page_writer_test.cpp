@@ -1,4 +1,4 @@
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
 
 #include "reports/selection/prompts.h"
 #include "tests/rig/report_test.h"

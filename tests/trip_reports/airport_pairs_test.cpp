@@ -1,4 +1,4 @@
-#include "reports/airport_pairs.h"
+#include "reports/trips/airport_pairs.h"
 
 #include "tests/trip_reports/trip_reports_test.h"
 

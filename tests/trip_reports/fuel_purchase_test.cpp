@@ -1,4 +1,4 @@
-#include "reports/fuel_purchase.h"
+#include "reports/trips/fuel_purchase.h"
 
 #include "tests/trip_reports/trip_reports_test.h"
 

@@ -1,8 +1,8 @@
 #include <random>
 
-#include "reports/airport_pairs.h"
-#include "reports/fuel_purchase.h"
-#include "reports/trip_summary.h"
+#include "reports/trips/airport_pairs.h"
+#include "reports/trips/fuel_purchase.h"
+#include "reports/trips/trip_summary.h"
 #include "tests/trip_reports/trip_reports_test.h"
 
 namespace kova::test {

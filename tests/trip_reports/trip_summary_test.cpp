@@ -1,4 +1,4 @@
-#include "reports/trip_summary.h"
+#include "reports/trips/trip_summary.h"
 
 #include "tests/trip_reports/trip_reports_test.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/trip_reader.h"
+#include "reports/common/trip_reader.h"
 
 namespace kova {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/trip_reader.h"
+#include "reports/common/trip_reader.h"
 
 namespace kova {
 

@@ -1,4 +1,4 @@
-#include "reports/trip_reader.h"
+#include "reports/common/trip_reader.h"
 
 #include <algorithm>
 

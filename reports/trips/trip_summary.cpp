@@ -1,4 +1,4 @@
-#include "reports/trip_summary.h"
+#include "reports/trips/trip_summary.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/leg_scan.h"
-#include "reports/page_writer.h"
+#include "reports/common/leg_scan.h"
+#include "reports/common/page_writer.h"
 
 namespace kova {
 namespace {

@@ -1,10 +1,10 @@
-#include "reports/department_use/spreadsheet_file.h"
+#include "reports/departments/spreadsheet_file.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "records/spreadsheet.h"
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
 
 namespace kova {
 namespace {

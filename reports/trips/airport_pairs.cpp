@@ -1,4 +1,4 @@
-#include "reports/airport_pairs.h"
+#include "reports/trips/airport_pairs.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "reports/leg_scan.h"
-#include "reports/page_writer.h"
+#include "reports/common/leg_scan.h"
+#include "reports/common/page_writer.h"
 #include "reports/selection/prompts.h"
 #include "toolkit/files/work_file.h"
 #include "toolkit/values/times.h"

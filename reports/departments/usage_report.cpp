@@ -1,12 +1,12 @@
-#include "reports/department_use/usage_report.h"
+#include "reports/departments/usage_report.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
-#include "reports/department_use/spreadsheet_file.h"
-#include "reports/department_use/usage.h"
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
+#include "reports/departments/spreadsheet_file.h"
+#include "reports/departments/usage.h"
 #include "reports/selection/prompts.h"
 
 namespace kova {

@@ -1,13 +1,13 @@
-#include "reports/department_use/usage.h"
+#include "reports/departments/usage.h"
 
 #include <algorithm>
 #include <map>
 #include <unordered_set>
 #include <utility>
 
-#include "reports/page_writer.h"
-#include "reports/passengers/departments.h"
-#include "reports/reported_leg.h"
+#include "reports/common/departments.h"
+#include "reports/common/page_writer.h"
+#include "reports/common/reported_leg.h"
 #include "reports/selection/prompts.h"
 #include "toolkit/values/times.h"
 

@@ -1,4 +1,4 @@
-#include "reports/passengers/departments.h"
+#include "reports/common/departments.h"
 
 #include <algorithm>
 

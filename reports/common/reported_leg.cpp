@@ -1,4 +1,4 @@
-#include "reports/reported_leg.h"
+#include "reports/common/reported_leg.h"
 
 namespace kova {
 

@@ -1,4 +1,4 @@
-#include "reports/page_writer.h"
+#include "reports/common/page_writer.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "reports/fuel_purchase.h"
+#include "reports/trips/fuel_purchase.h"
 
 #include <cstdint>
 #include <optional>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "reports/leg_scan.h"
-#include "reports/page_writer.h"
+#include "reports/common/leg_scan.h"
+#include "reports/common/page_writer.h"
 #include "reports/selection/prompts.h"
 #include "toolkit/files/work_file.h"
 #include "toolkit/values/money.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/department_use/usage.h"
+#include "reports/departments/usage.h"
 
 namespace kova {
 
