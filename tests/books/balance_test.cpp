@@ -212,7 +212,8 @@ protected:
 
     void expectPeriodsToBalance() {
         std::map<std::string, ModelPeriod> periods;
-        for (const auto& [key, trip] : trips) periods[mid(dateKey(shortDate(key)), 1, 4)].add(trip);
+        for (const auto& [key, trip] : trips)
+            periods[mid(alignedKey(dateKey(shortDate(key))), 1, 4)].add(trip);
         const std::string file = data.read("N1A.DAT");
         for (int at = 1; at < lengthOf(file); at += 500) {
             SCOPED_TRACE("period " + mid(file, at, 4));
