@@ -22,9 +22,13 @@ public:
 
     void file(const EndangeredFile& file) {
         text(file.name);
-        number(file.onDisk != nullptr ? 1 : 0);
-        number(file.onDisk != nullptr ? file.onDisk->size() : 0);
+        const bool exists = file.onDisk != nullptr;
+        number(exists ? 1 : 0);
+        number(exists ? file.onDisk->size() : 0);
         number(file.ranges.size());
+        if (!exists) {
+            return;
+        }
         for (const ByteRange range : file.ranges) {
             number(range.offset);
             text(file.onDisk->bytesAt(range));

@@ -13,7 +13,7 @@ namespace kova {
 struct EndangeredFile {
     std::string name;
     const DiskFile* onDisk = nullptr;  ///< null when the commit creates it
-    std::vector<ByteRange> ranges;     ///< what the commit overwrites or cuts off
+    std::vector<ByteRange> ranges;     ///< what the commit overwrites or cuts off; none in a new file
     bool worthSyncing = true;          ///< false when the commit only creates it, empty
 };
 
