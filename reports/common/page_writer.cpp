@@ -1,6 +1,5 @@
 #include "reports/common/page_writer.h"
 
-#include <cmath>
 #include <utility>
 
 #include "toolkit/values/times.h"
@@ -12,7 +11,6 @@ constexpr std::string_view reportFile = "TEMP.SEQ";
 constexpr std::string_view scratchFile = "TEMP.BUF";
 
 constexpr int pageHeadLines = 6;
-constexpr int longestPage = 59;
 
 constexpr std::string_view aircraftCaption = "Aircraft considered in this report:";
 constexpr int registrationOffset = 37;
@@ -30,8 +28,12 @@ std::string_view titleOf(ReptKind kind) {
 
 }  // namespace
 
-PageWriter::PageWriter(OpsTally& program, const Selection& selection, int width)
-    : ReportText(program.files, reportFile), rptWidth(width), program_(program), selection_(selection) {}
+PageWriter::PageWriter(OpsTally& program, const Selection& selection, int width, int pageLength)
+    : ReportText(program.files, reportFile),
+      rptWidth(width),
+      program_(program),
+      selection_(selection),
+      pageLength_(pageLength) {}
 
 void PageWriter::formFeed() {
     if (pageNo > 0) control(program_.console.settings().prtCode.formFeed).endLine();
@@ -41,6 +43,7 @@ void PageWriter::reptPageHead() {
     const std::string& company = program_.settings.company.companyName;
     const std::string_view title = titleOf(selection_.reptKind);
 
+    formFeed();
     line(" ");
     if (!company.empty()) at(centred(company)).line(company);
     titleLines(title, centred(title), rptWidth - 10);
@@ -65,12 +68,12 @@ void PageWriter::titleLines(std::string_view title, int titleColumn, int stampCo
 
 void PageWriter::acftListPrt(int column) {
     const std::string& compressedOff = program_.console.settings().prtCode.compressedOff;
-    if (lineCount + 5 > longestPage) control(compressedOff).endLine();
+    if (lineCount + 5 > longPage) control(compressedOff).endLine();
     line().line().at(column).text(aircraftCaption);
     lineCount += 3;
     for (const AircraftRec& aircraft : selection_.aircraft) {
         at(column + registrationOffset).line(aircraft[AircraftRec::registration]);
-        if (++lineCount > longestPage) control(compressedOff).endLine();
+        if (++lineCount > longPage) control(compressedOff).endLine();
     }
 }
 
@@ -80,7 +83,7 @@ void PageWriter::acftList() {
         at(registrationOffset).line(aircraft[AircraftRec::registration]);
 }
 
-std::string PageWriter::timeText(float hours, int width) const {
+std::string PageWriter::timeText(double hours, int width) const {
     return kova::timeText(hours, width, program_.settings.company);
 }
 
@@ -96,26 +99,6 @@ void showReport(OpsTally& program, int width, FileOutput fileOutput, std::functi
               .fileOutput = fileOutput,
               .style = ViewerStyle::Report,
               .sortFieldSel = std::move(sortAgain)});
-}
-
-std::string timeText(float hours, int width, const Company& company) {
-    constexpr int usualWidth = 5;
-    const int total = roundToInt(std::abs(static_cast<double>(hours)) * 60);
-    const int minutes = total % 60;
-    const bool asClock = company.reportOptions[ReportOptions::rptTimeFmt] == '1';
-    // The hundredths follow the rounded minutes, so that both formats state the same time.
-    return padLeft(join(hours < 0 && total > 0 ? "-" : "", decimalText(total / 60), asClock ? ':' : '.',
-                        twoDigits(asClock ? minutes : minutes * 100 / 60)),
-                   width < 1 ? usualWidth : width);
-}
-
-std::string numFmt(double value, int width, int decimals) {
-    if (!std::isfinite(value)) return repeated('*', width);
-    const double units = std::floor(shiftPoint(value, decimals) + 0.5);
-    std::string text = fixedText(units, decimals);
-    if (text.starts_with("0.")) text.erase(0, 1);
-    if (units < 0) text.insert(0, 1, '-');
-    return lengthOf(text) > width ? repeated('*', width) : padLeft(text, width);
 }
 
 }  // namespace kova

@@ -1,12 +1,22 @@
 #include "reports/common/reported_leg.h"
 
-namespace kova {
+#include "toolkit/values/times.h"
 
-ReportedLeg::ReportedLeg(const TripReader& trip, int legNo)
-    : record(trip.legs()[legNo - 1]), trip_(trip), legNo_(legNo), extension_(trip.extension(legNo)) {}
+namespace kova {
 
 float ReportedLeg::distance(DistUnit unit) const {
     return static_cast<float>(record.count(TripLeg::distance)) * distFactor(unit);
+}
+
+int ReportedLeg::flightMinutes() const {
+    if (!header.hobbsMode()) return record.minutes(TripLeg::flightTime);
+    return timeSing(static_cast<float>(record.amount(TripLeg::hobbsTime))).minutes;
+}
+
+int ReportedLeg::namedIn(int slots) const {
+    int named = 0;
+    for (int slot = 1; slot <= slots; ++slot) named += hasPassenger(slot) ? 1 : 0;
+    return named;
 }
 
 bool ReportedLeg::authorized() const {
@@ -14,8 +24,13 @@ bool ReportedLeg::authorized() const {
 }
 
 double ReportedLeg::charge(int slot) const {
-    if (!authorizerPays()) return extension_.amount(TripXLeg::charge(slot));
-    return slot == 1 ? trip_.extension().amount(TripXHdr::partyAmount(legNo_)) : 0;
+    if (!authorizerPays()) return slotCharge(slot);
+    return slot == 1 ? partyAmount() : 0;
+}
+
+const TripXLeg& ReportedLeg::extension() const {
+    if (!extension_) extension_ = trip_.extension(number);
+    return *extension_;
 }
 
 }  // namespace kova

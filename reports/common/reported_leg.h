@@ -8,35 +8,67 @@
 
 namespace kova {
 
-/// A leg of the reader's current trip, for the reports that put its charges down to those aboard.
+/// A leg of the reader's current trip, as the reports read it. A number that was left blank is 0.
 class ReportedLeg {
 public:
-    ReportedLeg(const TripReader& trip, int legNo);
+    ReportedLeg(const TripReader& trip, int legNo)
+        : header(trip.header()), record(trip.legs()[legNo - 1]), number(legNo), trip_(trip) {}
 
     /// The leg type; the first for a stored number that is none.
     int type() const { return isLegType(record[TripLeg::legType]) ? record[TripLeg::legType] : 1; }
+    float distance(DistUnit unit) const;
+    /// The time by the Hobbs meter in a trip that goes by one, and else the flight time.
+    int flightMinutes() const;
+
     /// Whether the stored number of passengers is more than all slots and the party together.
     bool overbooked() const { return record.count(TripLeg::passengers) > paxSlots + 1; }
-    float distance(DistUnit unit) const;
+    std::string_view paxCode(int slot) const { return record[TripLeg::paxCode(slot)]; }
+    bool hasPassenger(int slot) const { return paxCode(slot) > "     "; }
+    /// How many of the first slots name somebody.
+    int namedIn(int slots) const;
+
+    /// How the leg is charged, if that is on file.
+    std::optional<ChgRec> chargeRecord() const { return trip_.chargeRecord(record); }
+    /// The company and department that the leg names for a slot, if any.
+    std::optional<std::string> deptText(int slot) const { return trip_.deptText(extension(), slot); }
+    double slotCharge(int slot) const { return extension().amount(TripXLeg::charge(slot)); }
+    /// What the leg's requester or authorizer owes.
+    double partyAmount() const { return trip_.extension().amount(TripXHdr::partyAmount(number)); }
 
     /// Whether the leg names an authorizer who is charged for it.
     bool authorized() const;
-    /// Whether the trip also holds what that authorizer owes, which then stands for the charges of all
-    /// aboard.
-    bool authorizerPays() const { return authorized() && trip_.header().hasCrewGrid(); }
-
-    std::string_view paxCode(int slot) const { return record[TripLeg::paxCode(slot)]; }
-    /// What is put down to a slot. An authorizer's whole amount goes to the first.
+    /// Whether the trip also holds that authorizer's amount, which then stands for the charges of all aboard.
+    bool authorizerPays() const { return authorized() && header.hasCrewGrid(); }
+    /// What the reports by department put down to a slot. An authorizer's whole amount goes to the first.
     double charge(int slot) const;
-    /// The company and department that the leg names for a slot, if any.
-    std::optional<std::string> deptText(int slot) const { return trip_.deptText(extension_, slot); }
 
+    const TripHdr& header;
     const TripLeg& record;
+    const int number;
 
 private:
+    const TripXLeg& extension() const;
+
     const TripReader& trip_;
-    int legNo_;
-    TripXLeg extension_;
+    mutable std::optional<TripXLeg> extension_;  ///< once it has been needed
 };
+
+/// Calls `visit` with each leg of the reader's current trip.
+template <class Visit>
+void forEachLeg(const TripReader& trip, Visit visit) {
+    for (int legNo = 1; legNo <= std::ssize(trip.legs()); ++legNo) visit(ReportedLeg(trip, legNo));
+}
+
+/// Calls `visit` with each leg that an aircraft flew in a date range. False: the user has stopped it with
+/// Esc.
+template <class Visit>
+[[nodiscard]] bool scanLegs(OpsTally& program, const AircraftRec& aircraft, const DateRange& range,
+                            Visit visit) {
+    for (TripReader trip(program.files, aircraft, range); trip.next();) {
+        forEachLeg(trip, visit);
+        if (program.console.escapeTyped()) return false;
+    }
+    return true;
+}
 
 }  // namespace kova

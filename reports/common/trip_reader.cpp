@@ -15,7 +15,8 @@ NumericDate dateOf(std::string_view key) {
     return date;
 }
 
-std::vector<RecordFile> booksOf(Files& files, const AircraftRec& aircraft) {
+/// The trip file and the three that go with it, as they stand at one moment.
+std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft) {
     const AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
     return files.snapshot({{names.tripFileName, TripHdr::length},
                            {names.xFileName, TripXHdr::length},
@@ -33,7 +34,7 @@ std::optional<Layout> recordIn(const RecordFile& file, int number) {
 }  // namespace
 
 TripReader::TripReader(Files& files, const AircraftRec& aircraft, const DateRange& range)
-    : TripReader(booksOf(files, aircraft), range) {}
+    : TripReader(tripFileOpen(files, aircraft), range) {}
 
 TripReader::TripReader(const std::vector<RecordFile>& books, const DateRange& range)
     : trips_(books.at(0)), extensions_(books.at(1)), charges_(books.at(2)), deptTexts_(books.at(3)) {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "records/spreadsheet.h"
-#include "reports/common/page_writer.h"
+#include "reports/common/figures.h"
 
 namespace kova {
 namespace {

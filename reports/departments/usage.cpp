@@ -6,20 +6,14 @@
 #include <utility>
 
 #include "reports/common/departments.h"
-#include "reports/common/page_writer.h"
+#include "reports/common/lookups.h"
 #include "reports/common/reported_leg.h"
 #include "reports/selection/prompts.h"
-#include "toolkit/values/times.h"
 
 namespace kova {
 namespace {
 
 constexpr double smallestCharge = 0.01;
-
-template <class Number>
-double percent(Number part, Number whole) {
-    return ratio(static_cast<double>(part) * 100, static_cast<double>(whole));
-}
 
 /// What a leg's charge record says of one passenger.
 struct ChargeEntry {
@@ -31,11 +25,6 @@ struct ChargeEntry {
 ChargeEntry purChgGet(const std::optional<ChgRec>& charges, int slot) {
     if (!charges) return {};
     return {(*charges)[ChgRec::companyDept(slot)], (*charges)[ChgRec::method(slot)] == ChargeMethod::Sifl};
-}
-
-int minutesFlown(const TripHdr& header, const TripLeg& leg) {
-    if (!header.hobbsMode()) return leg.minutes(TripLeg::flightTime);
-    return timeSing(static_cast<float>(leg.amount(TripLeg::hobbsTime))).minutes;
 }
 
 /// A department's figures so far, with the serial numbers of the last trip and leg that went into them.
@@ -61,7 +50,7 @@ public:
         for (TripReader trip(program_.files, aircraft, selection_.range); trip.next();) {
             ++actual_.logsheets;
             aboard_.clear();
-            for (int legNo = 1; legNo <= std::ssize(trip.legs()); ++legNo) takeLeg(trip, legNo);
+            forEachLeg(trip, [this](const ReportedLeg& leg) { takeLeg(leg); });
             if (std::ssize(tallies_) > maxDepartments) return false;
         }
         return true;
@@ -80,9 +69,8 @@ public:
     }
 
 private:
-    void takeLeg(const TripReader& trip, int legNo) {
-        const ReportedLeg leg(trip, legNo);
-        legMinutes_ = minutesFlown(trip.header(), leg.record);
+    void takeLeg(const ReportedLeg& leg) {
+        legMinutes_ = leg.flightMinutes();
         ++actual_.legs;
         actual_.distance += leg.distance(company_.distUnit);
         actual_.minutes += legMinutes_;
@@ -91,18 +79,19 @@ private:
         if (heads < 1) return;
 
         countLeg(basis_);
-        takeSlots(leg, std::clamp(heads, seats_, paxSlots), trip.chargeRecord(leg.record));
+        takeSlots(leg, std::clamp(heads, seats_, paxSlots), leg.chargeRecord());
     }
 
     void takeSlots(const ReportedLeg& leg, int slots, const std::optional<ChgRec>& charges) {
         const std::optional<std::string> authorizers =
-            leg.authorized() ? ownDepartment(leg.record[TripLeg::partyCode]) : std::nullopt;
+            leg.authorized() ? ownDepartment(program_.passengers, leg.record[TripLeg::partyCode])
+                             : std::nullopt;
         // An authorizer's amount is no SIFL charge, so it passes on when the first slot is left out as one.
         bool amountOwed = leg.authorizerPays();
         for (int slot = 1; slot <= slots; ++slot) {
             const ChargeEntry entry = purChgGet(charges, slot);
             if (entry.sifl && !withSifl_) continue;
-            if (isBlank(leg.paxCode(slot)) && !(slot == 1 && amountOwed)) continue;
+            if (!leg.hasPassenger(slot) && !(slot == 1 && amountOwed)) continue;
             Tally& tally =
                 tallyFor(leg, slot, isBlank(entry.department) ? authorizers : std::string(entry.department));
             addPassenger(tally, leg, slot, leg.charge(std::exchange(amountOwed, false) ? 1 : slot));
@@ -111,15 +100,12 @@ private:
 
     /// The passengers; on a leg that carries none, those who are named in order to be charged.
     int headCount(const ReportedLeg& leg) const {
-        if (carriesPassengers(leg)) return leg.record.count(TripLeg::passengers);
-        int named = 0;
-        for (int slot = 1; slot <= seats_; ++slot) named += isBlank(leg.paxCode(slot)) ? 0 : 1;
-        return named;
+        return carriesPassengers(leg) ? leg.record.count(TripLeg::passengers) : leg.namedIn(seats_);
     }
 
     /// `charged` is the department that pays, unless the leg itself names one for the slot.
     Tally& tallyFor(const ReportedLeg& leg, int slot, std::optional<std::string> charged) {
-        std::optional<std::string> own = ownDepartment(leg.paxCode(slot));
+        std::optional<std::string> own = ownDepartment(program_.passengers, leg.paxCode(slot));
         if (const std::optional<std::string> named = leg.deptText(slot)) {
             charged = named;
             if (own && isBlank(*own)) own = named;
@@ -159,12 +145,6 @@ private:
         const std::string_view charged = key.substr(company.size());
         return {join(departments_.companyOf(charged), '/', departments_.departmentOf(charged)),
                 std::string(company), usage};
-    }
-
-    std::optional<std::string> ownDepartment(std::string_view code) const {
-        const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
-        if (!passenger) return std::nullopt;
-        return std::string((*passenger)[PassengerRec::companyDept]);
     }
 
     bool carriesPassengers(const ReportedLeg& leg) const {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/common/figures.h"
 #include "reports/selection/selection.h"
-#include "toolkit/values/numbers.h"
 
 namespace kova {
 
@@ -23,7 +23,7 @@ struct Usage {
     std::int64_t minutes = 0;
     double charges = 0;
 
-    double hours() const { return static_cast<double>(minutes) / 60; }
+    double hours() const { return hoursOf(minutes); }
     double averageDistance() const { return ratio(paxDistance, static_cast<double>(passengers)); }
     Usage& operator+=(const Usage& other);
 };

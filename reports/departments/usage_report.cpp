@@ -16,8 +16,7 @@ constexpr int basicWidth = 65;
 constexpr int widthWithHours = 79;
 constexpr int fullWidth = 104;
 
-constexpr int pageLength = 55;
-constexpr int lastLineForFooter = 47;
+constexpr int footerLines = 8;
 
 /// The column in which each figure of a line ends.
 struct End {
@@ -64,7 +63,7 @@ public:
         departments();
         grandTotals();
         footer(withSifl);
-        breakAfter(pageLength);
+        breakIfFull();
         out_.acftList();
         out_.close();
     }
@@ -75,7 +74,7 @@ private:
         for (auto row = all_.rows.begin(); row != all_.rows.end();) {
             const DepartmentRow& printed = *row++;
             departmentLine(printed);
-            breakAfter(pageLength);
+            breakIfFull();
             if (selection_.grouping != Grouping::CompanyAndDepartment) continue;
             ofCompany += printed.usage;
             if (row == all_.rows.end() || row->company != printed.company)
@@ -109,7 +108,7 @@ private:
         add(line, {{End::count, decimalText(all_.total.count)}});
         addPassengers(line, all_.total, {.passengers = 100, .paxDistance = 100});
         addHoursAndCharges(line, all_.total, 100);
-        breakAfter(pageLength);
+        breakIfFull();
         out_.line(repeated('=', fullWidth)).line(line).line(repeated('=', fullWidth));
         out_.lineCount += 4;
     }
@@ -141,7 +140,7 @@ private:
 
     void footer(bool withSifl) {
         const ActualTotals& actual = all_.actual;
-        breakAfter(lastLineForFooter);
+        breakIfFull(footerLines);
         out_.line();
         out_.text("Actual Total Distance Flown: ").pattern("#######", {actual.distance}).endLine();
         out_.text("Actual Total Time Flown: ").line(timeText(actual.minutes));
@@ -150,11 +149,11 @@ private:
         out_.line();
         out_.line(join("*****This Report Does ", withSifl ? "" : "NOT ", "Include SIFL Charges.*****"))
             .line();
-        out_.lineCount += 8;
+        out_.lineCount += footerLines;
     }
 
-    void breakAfter(int lines) {
-        if (out_.lineCount > lines) pageHead();
+    void breakIfFull(int more = 0) {
+        if (out_.full(more)) pageHead();
     }
 
     void pageHead() {
@@ -189,9 +188,7 @@ private:
         out_.line("   ------  -----      ----------  -------").line(" ");
     }
 
-    std::string timeText(std::int64_t minutes) const {
-        return out_.timeText(static_cast<float>(static_cast<double>(minutes) / 60), 8);
-    }
+    std::string timeText(std::int64_t minutes) const { return out_.timeText(hoursOf(minutes), 8); }
 
     const ReportSettings& settings_;
     const Selection& selection_;

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "reports/passengers/work_records.h"
+#include "reports/passengers/pax_work.h"
 
 namespace kova {
 

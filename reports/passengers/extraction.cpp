@@ -5,7 +5,8 @@
 #include <string>
 
 #include "reports/common/departments.h"
-#include "reports/common/trip_reader.h"
+#include "reports/common/lookups.h"
+#include "reports/common/reported_leg.h"
 #include "reports/passengers/charge_totals.h"
 #include "reports/selection/prompts.h"
 #include "toolkit/values/numbers.h"
@@ -28,13 +29,6 @@ struct Party {
     bool headsGroup = false;  ///< has a line, under which those charged to the party are listed
 };
 
-/// One leg, and what its lines have in common.
-struct LegInHand {
-    const TripLeg& record;
-    TripXLeg extension;
-    Line common;
-};
-
 SiflWorkRec siflRecordOf(const Line& line) {
     SiflWorkRec record;
     record.set(SiflWorkRec::dateKey, line[Line::dateKey]);
@@ -55,10 +49,6 @@ void groupUnder(const Party& party, int slot, Line& line) {
     if (slot == 1) line.set(Line::kind, LineKind::RequesterAboard);
 }
 
-bool hasPassenger(const TripLeg& leg, int slot) {
-    return leg[TripLeg::paxCode(slot)] > "     ";
-}
-
 class Extraction {
 public:
     Extraction(OpsTally& program, const Selection& selection, const AircraftRec& aircraft, PaxWork& work)
@@ -77,23 +67,22 @@ public:
         while (trip_.next()) {
             workingTrip(program_.console, trip_.header()[TripHdr::dateText]);
             if (program_.console.escapeTyped()) return false;
-            for (int legNo = 1; const TripLeg& leg : trip_.legs()) takeLeg(leg, legNo++);
+            forEachLeg(trip_, [this](const ReportedLeg& leg) { takeLeg(leg); });
         }
         return true;
     }
 
 private:
-    void takeLeg(const TripLeg& record, int legNo) {
-        if (!program_.settings.legTypes.takesNames(record[TripLeg::legType])) return;
-        const LegInHand leg{record, trip_.extension(legNo), commonPart(record, legNo)};
-        const std::optional<ChgRec> charges =
-            trip_.header().hasCrewGrid() ? trip_.chargeRecord(record) : std::nullopt;
-        const std::optional<Party> party = charges ? partyOf(record, legNo, *charges) : partyOf(leg);
+    void takeLeg(const ReportedLeg& leg) {
+        if (!program_.settings.legTypes.takesNames(leg.record[TripLeg::legType])) return;
+        common_ = commonPart(leg);
+        const std::optional<ChgRec> charges = leg.header.hasCrewGrid() ? leg.chargeRecord() : std::nullopt;
+        const std::optional<Party> party = charges ? partyOf(leg, *charges) : partyOf(leg);
         if (party && !departments_.passesFilters(party->department)) return;
 
         if (party && party->headsGroup) putParty(leg, *party);
         for (int slot = 1; slot <= seats_; ++slot) {
-            if (!hasPassenger(record, slot)) continue;
+            if (!leg.hasPassenger(slot)) continue;
             if (charges)
                 putCharged(leg, slot, party, *charges);
             else
@@ -101,61 +90,59 @@ private:
         }
     }
 
-    Line commonPart(const TripLeg& leg, int legNo) {
-        const float factor = distFactor(program_.settings.company.distUnit);
+    Line commonPart(const ReportedLeg& leg) {
         Line line;
         line.set(Line::groupPassenger, Line::ungrouped);
         line.set(Line::requesterFlag, Line::notRequested);
-        line.set(Line::dateKey, trip_.header()[TripHdr::dateKey]);
+        line.set(Line::dateKey, leg.header[TripHdr::dateKey]);
         line.set(Line::aircraft, aircraft_[AircraftRec::registration]);
-        line.set(Line::logNumber, trip_.header()[TripHdr::logNumber]);
-        line.set(Line::leg, twoDigits(legNo));
+        line.set(Line::logNumber, leg.header[TripHdr::logNumber]);
+        line.set(Line::leg, twoDigits(leg.number));
         line.set(Line::kind, LineKind::Passenger);
         line.set(Line::charge, 0);
         line.set(Line::purpose, Purpose::Business);
         line.set(Line::method, ChargeMethod::Normal);
-        line.set(Line::from, leg[TripLeg::from]);
-        line.set(Line::to, leg[TripLeg::to]);
+        line.set(Line::from, leg.record[TripLeg::from]);
+        line.set(Line::to, leg.record[TripLeg::to]);
         line.set(Line::time, legTime(leg));
-        line.set(Line::distance, static_cast<float>(leg.count(TripLeg::distance)) * factor);
-        line.set(Line::legTypeDigit, static_cast<char>('0' + leg[TripLeg::legType]));
+        line.set(Line::distance, leg.distance(program_.settings.company.distUnit));
+        line.set(Line::legTypeDigit, static_cast<char>('0' + leg.type()));
         return line;
     }
 
     /// The Hobbs time, or the flight time, or else the block time.
-    std::string legTime(const TripLeg& leg) {
-        if (trip_.header().hobbsMode()) {
-            const auto hours = static_cast<float>(leg.amount(TripLeg::hobbsTime));
+    std::string legTime(const ReportedLeg& leg) {
+        if (leg.header.hobbsMode()) {
+            const auto hours = static_cast<float>(leg.record.amount(TripLeg::hobbsTime));
             return hours > 0 && hours < longestTime ? timeDec(hours).text : std::string(noTime);
         }
-        const int flightTime = leg.count(TripLeg::flightTime);
-        const int stored = flightTime > 0 ? flightTime : leg.count(TripLeg::blockTime);
+        const int flightTime = leg.record.count(TripLeg::flightTime);
+        const int stored = flightTime > 0 ? flightTime : leg.record.count(TripLeg::blockTime);
         if (stored == 0 || stored >= longestTime) return std::string(noTime);
         const std::optional<ClockTime> time = checkedTime(program_.console, stored);
         return time ? time->text : std::string(noTime);
     }
 
     /// The party of a leg that has a charge record.
-    std::optional<Party> partyOf(const TripLeg& leg, int legNo, const ChgRec& charges) {
+    std::optional<Party> partyOf(const ReportedLeg& leg, const ChgRec& charges) {
         const ChargeTo mode = charges[ChgRec::chargeToMode];
         if (mode != ChargeTo::Requestor && mode != ChargeTo::Authorizer) return std::nullopt;
-        const double amount = recalc_ ? 0 : trip_.extension().amount(TripXHdr::partyAmount(legNo));
-        if (mode == ChargeTo::Requestor)
-            return makeParty(LineKind::Requester, leg[TripLeg::paxCode(1)], amount);
-        return makeParty(LineKind::Authorizer, leg[TripLeg::partyCode], amount);
+        const double amount = recalc_ ? 0 : leg.partyAmount();
+        if (mode == ChargeTo::Requestor) return makeParty(LineKind::Requester, leg.paxCode(1), amount);
+        return makeParty(LineKind::Authorizer, leg.record[TripLeg::partyCode], amount);
     }
 
     /// The party of a leg that has none, who owes the charges of all aboard.
-    std::optional<Party> partyOf(const LegInHand& leg) {
+    std::optional<Party> partyOf(const ReportedLeg& leg) {
         const TripLeg& record = leg.record;
         const bool requested =
             static_cast<ChargeTo>(aircraft_[AircraftRec::chargeToMode].front()) == ChargeTo::Requestor;
-        if (record[TripLeg::chargeToMode] != ChargeTo::Authorizer && !(requested && hasPassenger(record, 1)))
+        if (record[TripLeg::chargeToMode] != ChargeTo::Authorizer && !(requested && leg.hasPassenger(1)))
             return std::nullopt;
 
         double amount = 0;
         for (int slot = 1; slot <= seats_; ++slot)
-            if (hasPassenger(record, slot)) amount += rounded(chargeOf(leg, slot));
+            if (leg.hasPassenger(slot)) amount += rounded(chargeOf(leg, slot));
         const bool named = !requested && !record.isBlank(TripLeg::partyCode);
         return makeParty(requested ? LineKind::Requester : LineKind::Authorizer,
                          record[named ? TripLeg::partyCode : TripLeg::paxCode(1)], amount);
@@ -166,22 +153,22 @@ private:
         return {kind, std::string(code), amount, departmentOf(code), !isBlank(code) && !dissolved};
     }
 
-    void putParty(const LegInHand& leg, const Party& party) {
-        Line line = leg.common;
+    void putParty(const ReportedLeg& leg, const Party& party) {
+        Line line = common_;
         groupUnder(party, 0, line);
         line.set(Line::kind, party.kind);
         line.set(Line::charge, static_cast<float>(party.amount));
         paxRecPut(line, party.department);
 
         // An empty leg that somebody has authorized is listed all the same.
-        if (party.kind != LineKind::Authorizer || anybodyAboard(leg.record)) return;
+        if (party.kind != LineKind::Authorizer || leg.namedIn(seats_) > 0) return;
         line.set(Line::kind, LineKind::Passenger);
         line.set(Line::charge, 0);
         paxRecPut(line, party.department);
     }
 
     /// A passenger as the leg's charge record has it.
-    void putCharged(const LegInHand& leg, int slot, const std::optional<Party>& party,
+    void putCharged(const ReportedLeg& leg, int slot, const std::optional<Party>& party,
                     const ChgRec& charges) {
         Line line = passengerLine(leg, slot);
         line.set(Line::chargeTo, charges[ChgRec::chargeTo(slot)]);
@@ -204,10 +191,10 @@ private:
     }
 
     /// A passenger of a leg without a charge record, as trips of older versions are.
-    void putUnrecorded(const LegInHand& leg, int slot, const std::optional<Party>& party) {
+    void putUnrecorded(const ReportedLeg& leg, int slot, const std::optional<Party>& party) {
         Line line = passengerLine(leg, slot);
         if (!party) {
-            const std::optional<std::string> named = trip_.deptText(leg.extension, slot);
+            const std::optional<std::string> named = leg.deptText(slot);
             line.set(Line::chargeTo, line[Line::passenger]);
             return paxRecPut(line, named ? *named : departmentOf(line[Line::passenger]));
         }
@@ -217,9 +204,9 @@ private:
         paxRecPut(line, party->department);
     }
 
-    Line passengerLine(const LegInHand& leg, int slot) const {
-        Line line = leg.common;
-        line.set(Line::passenger, leg.record[TripLeg::paxCode(slot)]);
+    Line passengerLine(const ReportedLeg& leg, int slot) const {
+        Line line = common_;
+        line.set(Line::passenger, leg.paxCode(slot));
         line.set(Line::charge, static_cast<float>(chargeOf(leg, slot)));
         return line;
     }
@@ -238,15 +225,7 @@ private:
 
     void slfRecPut(const Line& line) { work_.siflLines.append(siflRecordOf(line)); }
 
-    bool anybodyAboard(const TripLeg& leg) const {
-        for (int slot = 1; slot <= seats_; ++slot)
-            if (hasPassenger(leg, slot)) return true;
-        return false;
-    }
-
-    double chargeOf(const LegInHand& leg, int slot) const {
-        return recalc_ ? 0 : leg.extension.amount(TripXLeg::charge(slot));
-    }
+    double chargeOf(const ReportedLeg& leg, int slot) const { return recalc_ ? 0 : leg.slotCharge(slot); }
 
     double rounded(double charge) const {
         return dolDec(charge, chargeWidth, program_.console.settings().money).value;
@@ -254,7 +233,7 @@ private:
 
     /// A passenger's own company and department; blanks for one who is not on file.
     std::string departmentOf(std::string_view code) {
-        return findPax(program_.passengers, code).value_or(PassengerRec())[PassengerRec::companyDept];
+        return ownDepartment(program_.passengers, code).value_or(blanks(PassengerRec::companyDept.width));
     }
 
     OpsTally& program_;
@@ -266,6 +245,7 @@ private:
     int seats_;
     bool deptReqOn_;  ///< a requester's passengers stay with their departments
     bool recalc_;     ///< no stored charge is believed
+    Line common_;     ///< what the lines of the leg in hand have in common
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "reports/passengers/work_records.h"
+#include "reports/passengers/pax_work.h"
 #include "reports/selection/selection.h"
 #include "toolkit/values/times.h"
 

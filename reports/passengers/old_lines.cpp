@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
 #include "reports/passengers/extraction.h"
 #include "reports/selection/prompts.h"
@@ -16,7 +15,7 @@ namespace {
 using Line = OldPaxRec;
 
 /// A time of this many hours does not fit a line, and can only be damage.
-constexpr float impossibleHours = 100;
+constexpr double impossibleHours = 100;
 
 class OldExtraction {
 public:
@@ -34,21 +33,19 @@ public:
         for (TripReader trip(program_.files, aircraft, selection_.range); trip.next();) {
             workingTrip(program_.console, trip.header()[TripHdr::dateText]);
             tally_.beginTrip();
-            for (int legNo = 1; legNo <= std::ssize(trip.legs()); ++legNo) takeLeg(aircraft, trip, legNo);
+            forEachLeg(trip, [&](const ReportedLeg& leg) { takeLeg(aircraft, leg); });
         }
     }
 
     const OldPaxTotals& totals() const { return tally_.totals(); }
 
 private:
-    void takeLeg(const AircraftRec& aircraft, const TripReader& trip, int legNo) {
+    void takeLeg(const AircraftRec& aircraft, const ReportedLeg& leg) {
         const LegTypes& legTypes = program_.settings.legTypes;
-        const ReportedLeg leg(trip, legNo);
         if (leg.overbooked() || !legTypes.chargeable(leg.type())) return;
 
-        Line line = legLine(trip.header(), leg);
+        Line line = legLine(leg);
         line.set(Line::aircraft, aircraft[AircraftRec::registration]);
-        line.set(Line::leg, padLeft(decimalText(legNo), Line::leg.width));
         tally_.beginLeg(leg.type());
         tally_.addTime(line.minutes());
 
@@ -57,31 +54,34 @@ private:
         for (int slot = 1; slot <= slots; ++slot) takePassenger(leg, slot, line);
     }
 
-    Line legLine(const TripHdr& header, const ReportedLeg& leg) {
+    Line legLine(const ReportedLeg& leg) {
         Line line;
         line.set(Line::lead, 0);
         line.set(Line::percentage, 0);
-        line.set(Line::dateKey, header[TripHdr::dateKey]);
-        line.set(Line::dateText, header[TripHdr::dateText]);
-        line.set(Line::logNumber, header[TripHdr::logNumber]);
+        line.set(Line::dateKey, leg.header[TripHdr::dateKey]);
+        line.set(Line::dateText, leg.header[TripHdr::dateText]);
+        line.set(Line::logNumber, leg.header[TripHdr::logNumber]);
+        line.set(Line::leg, padLeft(decimalText(leg.number), Line::leg.width));
         line.set(Line::from, leg.record[TripLeg::from]);
         line.set(Line::to, leg.record[TripLeg::to]);
         line.set(Line::distance, leg.distance(company_.distUnit));
         line.set(Line::legType, leg.type());
-        if (const float hours = hoursFlown(header, leg.record); hours > 0 && hours < impossibleHours)
+        if (const double hours = hoursFlown(leg); hours > 0 && hours < impossibleHours)
             line.set(Line::time, timeText(hours, Line::time.width, company_));
         return line;
     }
 
-    float hoursFlown(const TripHdr& header, const TripLeg& leg) {
-        if (header.hobbsMode()) return static_cast<float>(leg.amount(TripLeg::hobbsTime));
-        return checkedTime(program_.console, leg.count(TripLeg::flightTime)).value_or(ClockTime()).hours;
+    double hoursFlown(const ReportedLeg& leg) {
+        if (leg.header.hobbsMode()) return hoursOf(leg.flightMinutes());
+        return checkedTime(program_.console, leg.record.count(TripLeg::flightTime))
+            .value_or(ClockTime())
+            .hours;
     }
 
     /// Completes the leg's line for one slot and files it, if the report is to have it.
     void takePassenger(const ReportedLeg& leg, int slot, Line line) {
         const std::string_view code = leg.paxCode(slot);
-        if (isBlank(code) || !paxSelected(selection_, code)) return;
+        if (!leg.hasPassenger(slot) || !paxSelected(selection_, code)) return;
         const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
         const std::string department = leg.deptText(slot).value_or(leftJustify(
             passenger ? (*passenger)[PassengerRec::companyDept] : noDept, Line::department.width));
@@ -107,10 +107,6 @@ private:
 };
 
 }  // namespace
-
-int OldPaxRec::minutes() const {
-    return addLTime((*this)[time]).value_or(ParsedDuration()).minutes;
-}
 
 OldGrouping::OldGrouping(const Selection& selection, const PaxWidths& widths)
     : departments_(selection, widths) {

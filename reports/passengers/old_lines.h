@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "reports/common/departments.h"
-#include "reports/passengers/work_records.h"
+#include "reports/passengers/pax_work.h"
 
 namespace kova {
 
@@ -36,7 +36,7 @@ struct OldPaxRec : Record<106> {
     static constexpr TextField tripKey = stretch(dateKey, logNumber);
     static constexpr TextField legKey = stretch(dateKey, leg);
 
-    int minutes() const;
+    int minutes() const { return minutesOf((*this)[time]); }
 };
 
 /// How the department field of a line is arranged for the selection's grouping.

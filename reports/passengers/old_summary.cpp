@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "reports/common/lookups.h"
 #include "reports/common/page_writer.h"
 #include "reports/passengers/old_lines.h"
 #include "reports/selection/prompts.h"
@@ -14,7 +15,6 @@ namespace {
 
 using Line = OldPaxRec;
 
-constexpr int pageLength = 55;
 constexpr int lastLineForSummary = 45;
 constexpr int summaryLineAtFoot = 49;
 
@@ -104,7 +104,7 @@ public:
     }
 
     void print(const Line& line) {
-        if (out_.lineCount > pageLength) {
+        if (out_.full()) {
             pageHead();
             groupHead(" (CONT'D)");
         }
@@ -183,9 +183,7 @@ private:
     }
 
     std::string place(std::string_view code) const {
-        const std::optional<AirportRec> airport =
-            wide() ? findAirport(program_.airports, code) : std::nullopt;
-        return std::string(airport ? (*airport)[AirportRec::city] : code);
+        return wide() ? cityOf(program_.airports, code) : std::string(code);
     }
 
     static std::string distanceText(const Line& line) {
@@ -232,7 +230,7 @@ private:
     }
 
     std::string timeText(const FlightTotals& flights) const {
-        return out_.timeText(static_cast<float>(static_cast<double>(flights.minutes) / 60), 7);
+        return out_.timeText(hoursOf(flights.minutes), 7);
     }
 
     bool wide() const { return columns_.width > normalPrintWidth; }

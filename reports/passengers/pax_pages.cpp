@@ -5,8 +5,6 @@
 namespace kova {
 namespace {
 
-constexpr int pageLength = 59;
-
 struct PageShape {
     int width;
     int margin;
@@ -22,7 +20,7 @@ PageShape shapeOf(ReptKind kind, const Company& company) {
 }  // namespace
 
 PaxPages::PaxPages(OpsTally& program, const Selection& selection)
-    : PageWriter(program, selection, shapeOf(selection.reptKind, program.settings.company).width),
+    : PageWriter(program, selection, shapeOf(selection.reptKind, program.settings.company).width, longPage),
       departments(selection, program.settings.company.paxWidths),
       money(program.console.settings().money),
       lMargin(shapeOf(selection.reptKind, program.settings.company).margin),
@@ -41,7 +39,6 @@ void PaxPages::finish() {
 }
 
 void PaxPages::paxPageHead() {
-    formFeed();
     reptPageHead();
     if (kind_ == ReptKind::PassengerSurvey) surveyTitles();
     if (kind_ == ReptKind::SiflSummary) siflTitles();
@@ -71,10 +68,6 @@ void PaxPages::siflTitles() {
     lineCount += 5;
 }
 
-bool PaxPages::full(int more) const {
-    return lineCount + more > pageLength;
-}
-
 bool PaxPages::breakIfFull(int more) {
     if (!full(more)) return false;
     paxPageHead();
@@ -98,11 +91,6 @@ std::string_view PaxPages::unitName() const {
 std::string PaxPages::dateText(std::string_view dateKey) const {
     const auto pair = [&](int position) { return floorToInt(valueOf(mid(dateKey, position, 2))); };
     return dat2Str({.month = pair(3), .day = pair(5), .year = pair(1)}, settings_.dateOrder);
-}
-
-std::string paxNameOr(Table& passengers, std::string_view code, std::string_view otherwise) {
-    const std::optional<PassengerRec> passenger = findPax(passengers, code);
-    return std::string(passenger ? (*passenger)[PassengerRec::name] : otherwise);
 }
 
 void showSortable(OpsTally& program, const Selection& selection, const SortableReport& report) {

@@ -25,9 +25,7 @@ public:
 
     /// Begins a page with the report's heading and, for the survey and the SIFL summary, the column titles.
     void paxPageHead();
-    /// Whether the page is full once so many more lines are on it.
-    bool full(int more = 0) const;
-    /// Begins a new page if this one is full in that sense, and says whether it did.
+    /// Begins a new page if this one is full once so many more lines are on it, and says whether it did.
     bool breakIfFull(int more = 0);
 
     /// Moves to a column counted from the left margin, which is 0.
@@ -53,9 +51,6 @@ private:
     ReptKind kind_;
     DistUnit distUnit_;
 };
-
-/// A passenger's name, or `otherwise` for a code that is not on file.
-std::string paxNameOr(Table& passengers, std::string_view code, std::string_view otherwise);
 
 /// A report whose rows the user can put in another order from the viewer.
 struct SortableReport {

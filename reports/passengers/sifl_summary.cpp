@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "reports/common/lookups.h"
 #include "reports/passengers/pax_pages.h"
 
 namespace kova {
@@ -72,11 +73,7 @@ void printTotalsHead(PaxPages& out, const TotalList& list) {
 }
 
 void printTotals(PaxPages& out, const TotalList& list) {
-    const auto newPage = [&] {
-        out.formFeed();
-        out.reptPageHead();
-    };
-    if (out.full(7)) newPage();
+    if (out.full(7)) out.reptPageHead();
     printTotalsHead(out, list);
     for (int number = 1; number <= list.rows.count(); ++number) {
         const SiflTotalRow row = list.rows.get(number);
@@ -85,7 +82,7 @@ void printTotals(PaxPages& out, const TotalList& list) {
         out.indent(43).line(row[SiflTotalRow::charges]);
         ++out.lineCount;
         if (!out.full()) continue;
-        newPage();
+        out.reptPageHead();
         printTotalsHead(out, list);
     }
 }
@@ -153,7 +150,7 @@ private:
             const Money charge = dolDec(line.amount(PaxWorkRec::charge), SiflRow::charge.width, money_);
             SiflRow row = namedRow(line);
             row.set(SiflRow::distance, numFmt(distance, SiflRow::distance.width, 0));
-            row.set(SiflRow::charge, charge.text);
+            row.set(SiflRow::charge, fitted(charge.text, SiflRow::charge.width));
             rows_.append(row);
 
             const SiflTotal share{static_cast<double>(distance), charge.value};
@@ -183,7 +180,9 @@ private:
             SiflTotalRow row;
             row.set(SiflTotalRow::name, name);
             row.set(SiflTotalRow::distance, numFmt(total.distance, SiflTotalRow::distance.width, 0));
-            row.set(SiflTotalRow::charges, dolDec(total.charges, SiflTotalRow::charges.width, money_).text);
+            row.set(SiflTotalRow::charges,
+                    fitted(dolDec(total.charges, SiflTotalRow::charges.width, money_).text,
+                           SiflTotalRow::charges.width));
             list.rows.append(row);
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/lookups.h"
 #include "reports/passengers/charge_totals.h"
 #include "reports/passengers/summary_totals.h"
 
@@ -173,15 +174,12 @@ private:
         printPlace(columns_.to, line[Line::to]);
         out_.indent(columns_.distance)
             .text(padLeft(decimalText(floorToInt(figures.legDistance)), distanceWidth));
-        out_.indent(columns_.time)
-            .text(out_.timeText(static_cast<float>(figures.minutes / 60.0), Line::time.width));
+        out_.indent(columns_.time).text(out_.timeText(hoursOf(figures.minutes), Line::time.width));
         above_ = line;
     }
 
     void printPlace(int column, std::string_view code) {
-        const std::optional<AirportRec> airport =
-            out_.wide() ? findAirport(program_.airports, code) : std::nullopt;
-        out_.indent(column).text(airport ? (*airport)[AirportRec::city] : code);
+        out_.indent(column).text(out_.wide() ? cityOf(program_.airports, code) : code);
     }
 
     /// The name and, at its right, the part of the passenger's department that the group does not tell.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "reports/common/lookups.h"
 #include "reports/passengers/charge_totals.h"
 
 namespace kova {
@@ -39,7 +40,7 @@ void printFigures(PaxPages& out, const ChargeTotals& totals, int average, double
         decimalText(average),
         decimalText(totals.passengers),
         decimalText(std::floor(paxDistance)),
-        out.timeText(static_cast<float>(totals.minutes / 60.0), 1),
+        out.timeText(hoursOf(totals.minutes), 1),
         trim(dolDec(totals.charges, figureColumns.back().width, out.money).text),
     };
     const int start = figureColumns.front().column;

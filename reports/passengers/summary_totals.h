@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "reports/passengers/pax_pages.h"
-#include "reports/passengers/work_records.h"
+#include "reports/passengers/pax_work.h"
 
 namespace kova {
 

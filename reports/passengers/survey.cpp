@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ constexpr std::array<SortField, 5> sortFields{{
 
 struct Travel {
     double distance = 0;  ///< a whole number
-    double minutes = 0;
+    std::int64_t minutes = 0;
 };
 
 /// By passenger code.
@@ -72,11 +73,11 @@ void fillRows(OpsTally& program, const Selection& selection, const Travels& trav
     for (const auto& [code, travel] : travels) total += travel.distance;
 
     for (const auto& [code, travel] : travels) {
-        const auto hours = static_cast<float>(travel.minutes / 60);
+        const std::string time = timeText(hoursOf(travel.minutes), SurveyRow::time.width, company);
         const double tenthsOfPercent = std::rint(ratio(travel.distance * 1000, total));
         SurveyRow row = namedRow(program, departments, code);
         row.set(SurveyRow::distance, numFmt(travel.distance, SurveyRow::distance.width, 0));
-        row.set(SurveyRow::time, timeText(hours, SurveyRow::time.width, company));
+        row.set(SurveyRow::time, fitted(time, SurveyRow::time.width));
         row.set(SurveyRow::usage, padLeft(fixedText(tenthsOfPercent, 1), SurveyRow::usage.width));
         rows.append(row);
     }

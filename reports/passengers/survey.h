@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/passengers/work_records.h"
+#include "reports/passengers/pax_work.h"
 #include "reports/selection/selection.h"
 
 namespace kova {

@@ -67,14 +67,15 @@ void PeriodSheet::moneyLine(std::string_view label, const Figure& amount) {
 void PeriodSheet::hoursLine(std::string_view label, const Figure& hours) {
     text(label).at(hoursColumn);
     for (const PeriodTotals& column : columns)
-        text(hoursText(hours(column))).text(&column == &columns.back() ? "" : gap);
+        text(timeText(hours(column), hoursWidth)).text(&column == &columns.back() ? "" : gap);
     endLine();
 }
 
 void PeriodSheet::hoursShareLine(std::string_view label, const Figure& hours) {
     text(label).at(hoursColumn);
     for (const PeriodTotals& column : columns)
-        pattern("& ###_%   ", {hoursText(hours(column)), percent(hours(column), column.flightHours)});
+        pattern("& ###_%   ",
+                {timeText(hours(column), hoursWidth), percent(hours(column), column.flightHours)});
     endLine();
 }
 
@@ -89,16 +90,12 @@ void PeriodSheet::loadFactorLine() {
         const double average = column.averagePassengers(settings);
         pattern("#####.# ", {average});
         if (selection_.aircraft.size() == 1)
-            pattern("###_%    ", {percent(average, std::max(selection_.aircraft.front().seatCount(), 1))});
+            pattern("###_%    ",
+                    {percent<double>(average, std::max(selection_.aircraft.front().seatCount(), 1))});
         else if (&column != &columns.back())
             text(gap);
     }
     endLine();
-}
-
-std::string PeriodSheet::hoursText(double hours) const {
-    constexpr double beyondAnyFleet = 1e7;  // what a damaged summary holds may not fit a float
-    return timeText(static_cast<float>(std::min(hours, beyondAnyFleet)), hoursWidth);
 }
 
 }  // namespace kova

@@ -42,15 +42,8 @@ public:
     const PeriodColumns& columns;
 
 private:
-    std::string hoursText(double hours) const;
-
     const Selection& selection_;
     std::string_view fmtMoney_;
 };
-
-/// A part as a percentage of its whole; 0 when there is no whole.
-constexpr double percent(double part, double whole) {
-    return ratio(part * 100, whole);
-}
 
 }  // namespace kova

@@ -28,6 +28,12 @@ void addBreakdowns(PeriodTotals& totals, const PeriodRec& month, const UnitFacto
     }
 }
 
+/// An aircraft's period summaries as they stand at one moment.
+RecordFile periodFileOpen(Files& files, const AircraftRec& aircraft) {
+    const AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
+    return files.snapshot({{names.aFileName, PeriodRec::length}}).front();
+}
+
 }  // namespace
 
 UnitFactors unitFactors(const Company& company, const AircraftRec& aircraft) {
@@ -91,8 +97,7 @@ std::vector<PeriodRec> readSummaries(const RecordFile& file) {
 }
 
 std::vector<PeriodRec> readSummaries(Files& files, const AircraftRec& aircraft) {
-    const AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
-    return readSummaries(files.snapshot({{names.aFileName, PeriodRec::length}}).front());
+    return readSummaries(periodFileOpen(files, aircraft));
 }
 
 void addSummaries(PeriodColumns& columns, const Periods& periods, std::span<const PeriodRec> summaries,

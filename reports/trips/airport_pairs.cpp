@@ -7,11 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "reports/common/leg_scan.h"
 #include "reports/common/page_writer.h"
+#include "reports/common/reported_leg.h"
+#include "reports/common/work_records.h"
 #include "reports/selection/prompts.h"
-#include "toolkit/files/work_file.h"
-#include "toolkit/values/times.h"
 
 namespace kova {
 namespace {
@@ -30,8 +29,8 @@ struct Traffic {
     double fuel = 0;  ///< pounds burned
 
     double flights() const { return passengerFlights + ferryFlights + otherFlights; }
-    float hours() const { return static_cast<float>(minutes / 60); }
-    float averageHours() const { return static_cast<float>(ratio(minutes / 60, flights())); }
+    double hours() const { return minutes / 60; }
+    double averageHours() const { return ratio(hours(), flights()); }
 
     void add(const Traffic& more) {
         passengerFlights += more.passengerFlights;
@@ -57,26 +56,19 @@ struct PairFigures {
     Traffic total;
 };
 
-/// A time that no leg can have taken counts as 0.
-int flightMinutes(const TripHdr& header, const TripLeg& leg) {
-    constexpr int longestLeg = 24 * 60;
-    const int minutes =
-        header.hobbsMode() ? timeSing(leg[TripLeg::hobbsTime]).minutes : leg.minutes(TripLeg::flightTime);
-    return minutes >= 0 && minutes <= longestLeg ? minutes : 0;
-}
-
-Traffic trafficOf(const TripHdr& header, const TripLeg& leg, const LegTypes& legTypes, int seats) {
+Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
+    constexpr int longestLeg = 24 * 60;  // what is longer cannot have been flown, and counts as 0
+    const int minutes = leg.flightMinutes();
     Traffic flight;
-    flight.distance = leg.count(TripLeg::distance);
-    flight.minutes = flightMinutes(header, leg);
-    flight.fuel = leg.count(TripLeg::fuelBurned);
+    flight.distance = leg.record.count(TripLeg::distance);
+    flight.minutes = minutes <= longestLeg ? minutes : 0;
+    flight.fuel = leg.record.count(TripLeg::fuelBurned);
 
-    const int type = isLegType(leg[TripLeg::legType]) ? leg[TripLeg::legType] : 1;
-    if (legTypes.carriesPassengers(type)) {
+    if (legTypes.carriesPassengers(leg.type())) {
         flight.passengerFlights = 1;
-        flight.passengers = leg.paxCount();
+        flight.passengers = leg.record.paxCount();
         flight.seats = seats;
-    } else if (contains(legTypes.legTypeName(type), "FERRY")) {
+    } else if (contains(legTypes.legTypeName(leg.type()), "FERRY")) {
         flight.ferryFlights = 1;
     } else {
         flight.otherFlights = 1;
@@ -119,9 +111,9 @@ std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selec
     PairTally tally;
     for (const AircraftRec& aircraft : selection.aircraft) {
         const int seats = aircraft.seatCount();
-        const auto add = [&](const TripHdr& header, const TripLeg& leg) {
-            tally.add(leg[TripLeg::from], leg[TripLeg::to],
-                      trafficOf(header, leg, program.settings.legTypes, seats));
+        const auto add = [&](const ReportedLeg& leg) {
+            tally.add(leg.record[TripLeg::from], leg.record[TripLeg::to],
+                      trafficOf(leg, program.settings.legTypes, seats));
         };
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
     }
@@ -131,7 +123,6 @@ std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selec
 // The layout.
 
 constexpr int reportWidth = 102;
-constexpr int pageLength = 55;
 
 /// A pair's line of the report, kept in a work file to be sorted. The numbers are right-justified.
 struct PairRec : Record<112> {
@@ -178,9 +169,8 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     const auto setNumber = [&](TextField field, double value, int decimals = 0) {
         record.set(field, numFmt(value, field.width, decimals));
     };
-    const auto setTime = [&](TextField field, float hours) {
-        const std::string text = timeText(hours, field.width, company);
-        record.set(field, lengthOf(text) > field.width ? repeated('*', field.width) : text);
+    const auto setTime = [&](TextField field, double hours) {
+        record.set(field, fitted(timeText(hours, field.width, company), field.width));
     };
     const Traffic& traffic = pair.traffic;
     const double averageFuel = traffic.fuel / traffic.flights();
@@ -188,7 +178,7 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     setNumber(PairRec::averageDistance, roundToInt(traffic.distance / traffic.flights()));
     setNumber(PairRec::passengerFlights, traffic.passengerFlights);
     setNumber(PairRec::passengers, traffic.passengers);
-    setNumber(PairRec::loadFactor, ratio(traffic.passengers * 100, traffic.seats), 1);
+    setNumber(PairRec::loadFactor, percent(traffic.passengers, traffic.seats), 1);
     setNumber(PairRec::ferryFlights, traffic.ferryFlights);
     setNumber(PairRec::otherFlights, traffic.otherFlights);
     setNumber(PairRec::flights, traffic.flights());
@@ -203,7 +193,6 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
 }
 
 void pageHeading(PageWriter& out) {
-    out.formFeed();
     out.reptPageHead();
     out.text(repeated('-', 79)).line(" ******** FUEL ********");
     out.at(21).line("PAX    NO. % LOAD  FERRY  OTHER  TOTAL  TOTAL  TOTAL   AVG.    FUEL   AVG.    NM/");
@@ -229,28 +218,25 @@ void writeTotals(PageWriter& out, const Traffic& total) {
 class PairText {
 public:
     PairText(OpsTally& program, const Selection& selection, const PairFigures& figures)
-        : program_(program),
-          selection_(selection),
-          total_(figures.total),
-          work_(program.files, "temp.rpt", PairRec::length) {
+        : program_(program), selection_(selection), total_(figures.total), lines_(program, "TEMP.RPT") {
         for (const AirportPair& pair : figures.pairs)
-            work_.put(++count_, pairRecord(pair, program.settings.company));
+            lines_.append(pairRecord(pair, program.settings.company));
     }
 
     /// Writes the report in the order of one field. False: the user has stopped the sort, and nothing is
     /// written.
     bool aptPairPrt(TextField key) {
         constexpr int closingLines = 7;
-        if (sort(program_.console, program_.files, work_, count_, key) == SortResult::Stopped) return false;
+        if (!lines_.sortOn(key)) return false;
         PageWriter out(program_, selection_, reportWidth);
         pageHeading(out);
-        for (int number = 1; number <= count_; ++number) {
-            if (out.lineCount > pageLength) pageHeading(out);
+        for (int number = 1; number <= lines_.count(); ++number) {
+            if (out.full()) pageHeading(out);
             ++out.lineCount;
-            out.line(work_.get<PairRec>(number)[PairRec::printed]);
+            out.line(lines_.get(number)[PairRec::printed]);
         }
         writeTotals(out, total_);
-        if (out.lineCount + closingLines > pageLength) pageHeading(out);
+        if (out.full(closingLines)) pageHeading(out);
         out.line().line();
         out.acftList();
         out.close();
@@ -261,8 +247,7 @@ private:
     OpsTally& program_;
     const Selection& selection_;
     Traffic total_;
-    WorkFile work_;
-    int count_ = 0;
+    WorkRecords<PairRec> lines_;
 };
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "reports/common/leg_scan.h"
+#include "reports/common/lookups.h"
 #include "reports/common/page_writer.h"
+#include "reports/common/reported_leg.h"
+#include "reports/common/work_records.h"
 #include "reports/selection/prompts.h"
-#include "toolkit/files/work_file.h"
 #include "toolkit/values/money.h"
 
 namespace kova {
@@ -104,8 +105,7 @@ private:
         const auto [entry, isNew] = placeIndex_.try_emplace(code, next);
         if (!isNew) return entry->second;
 
-        const std::optional<AirportRec> airport = findAirport(airports_, code);
-        const std::string city(airport ? (*airport)[AirportRec::city] : code);
+        const std::string city = cityOf(airports_, code);
         figures_.places.push_back({code, city,
                                    areaOf(figures_.airports, airportIndex_, airportKey(code), next),
                                    areaOf(figures_.states, stateIndex_, cityState(city), next)});
@@ -128,7 +128,7 @@ private:
 /// Nothing after Esc.
 std::optional<FuelFigures> gatherFuel(OpsTally& program, const Selection& selection) {
     FuelTally tally(program.airports);
-    const auto add = [&](const TripHdr& header, const TripLeg& leg) { tally.add(header, leg); };
+    const auto add = [&](const ReportedLeg& leg) { tally.add(leg.header, leg.record); };
     for (const AircraftRec& aircraft : selection.aircraft) {
         tally.beginAircraft(aircraft);
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
@@ -139,7 +139,6 @@ std::optional<FuelFigures> gatherFuel(OpsTally& program, const Selection& select
 // The layout.
 
 constexpr int reportWidth = 65;
-constexpr int pageLength = 55;
 
 /// A line with figures. The totals of the airports and of the states are sorted in a work file of these.
 struct FuelLine : Record<reportWidth> {
@@ -169,14 +168,13 @@ private:
         constexpr int gallonsColumn = 42;
         constexpr int costColumn = 51;
         const std::string rule = repeated('-', reportWidth);
-        out_.formFeed();
         out_.reptPageHead();
         out_.line(rule).at(costColumn).line("TOTAL    COST/");
         out_.text("DATE  AIRCRAFT CITY").at(gallonsColumn).line("GALLONS  COST     GALLON").line(rule);
     }
 
     void beginLine() {
-        if (out_.lineCount > pageLength) pageHeading();
+        if (out_.full()) pageHeading();
         ++out_.lineCount;
     }
 
@@ -190,7 +188,7 @@ private:
 
     void sectionHeading(std::string_view caption) {
         constexpr int lines = 4;
-        if (out_.lineCount + lines > pageLength) pageHeading();
+        if (out_.full(lines)) pageHeading();
         out_.line().line().line(caption).line();
         out_.lineCount += lines;
     }
@@ -209,14 +207,13 @@ private:
     }
 
     bool sortedTotals(std::span<const AreaFuel> areas, TextField key, std::string (*caption)(const Place&)) {
-        WorkFile work(program_.files, "temp.rpt", FuelLine::length);
-        int count = 0;
+        WorkRecords<FuelLine> lines(program_, "TEMP.RPT");
         for (const AreaFuel& area : areas)
-            work.put(++count, fuelLine(caption(figures_.places[area.place]), area.total));
-        if (sort(program_.console, program_.files, work, count, key) == SortResult::Stopped) return false;
-        for (int number = 1; number <= count; ++number) {
+            lines.append(fuelLine(caption(figures_.places[area.place]), area.total));
+        if (!lines.sortOn(key)) return false;
+        for (int number = 1; number <= lines.count(); ++number) {
             beginLine();
-            out_.line(work.get(number));
+            out_.line(lines.get(number).bytes());
         }
         return true;
     }

@@ -1,14 +1,13 @@
 #include "reports/trips/trip_summary.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "reports/common/leg_scan.h"
 #include "reports/common/page_writer.h"
+#include "reports/common/reported_leg.h"
 
 namespace kova {
 namespace {
@@ -51,7 +50,7 @@ enum class SearchOption { Either, Both };
 
 bool matchesCity(std::string_view code, std::string_view city) {
     if (isBlank(city)) return true;
-    if (city != "INTL") return airportMatch(code, city);
+    if (city != internationalCode) return airportMatch(code, city);
     return lengthOf(trim(code)) == AirportRec::code.width && !code.starts_with('K') && !code.starts_with('P');
 }
 
@@ -67,19 +66,19 @@ int plausible(int minutes) {
     return minutes <= longestLeg ? minutes : 0;
 }
 
-/// A Hobbs time counts in whole tenths of an hour.
-int flightMinutes(const TripHdr& header, const TripLeg& leg) {
+/// Here a Hobbs time counts in whole tenths of an hour.
+int flightMinutes(const ReportedLeg& leg) {
     constexpr double allowance = 0.001;
-    if (!header.hobbsMode()) return leg.minutes(TripLeg::flightTime);
-    return floorToInt(6.0 * floorToInt(leg.amount(TripLeg::hobbsTime) * 10 + allowance));
+    if (!leg.header.hobbsMode()) return leg.flightMinutes();
+    return floorToInt(6.0 * floorToInt(leg.record.amount(TripLeg::hobbsTime) * 10 + allowance));
 }
 
-Flown flownOn(const TripHdr& header, const TripLeg& leg) {
+Flown flownOn(const ReportedLeg& leg) {
     return {.legs = 1,
-            .blockMinutes = plausible(leg.minutes(TripLeg::blockTime)),
-            .flightMinutes = plausible(flightMinutes(header, leg)),
-            .distance = leg.count(TripLeg::distance),
-            .passengers = leg.paxCount()};
+            .blockMinutes = plausible(leg.record.minutes(TripLeg::blockTime)),
+            .flightMinutes = plausible(flightMinutes(leg)),
+            .distance = leg.record.count(TripLeg::distance),
+            .passengers = leg.record.paxCount()};
 }
 
 /// The first three crewmembers of positions 1 to 4, or the two pilots of a trip that has no crew grid.
@@ -106,7 +105,9 @@ std::optional<std::vector<ListedMonth>> gatherMonths(OpsTally& program, const Ai
                                                      const Selection& selection, SearchOption option) {
     std::vector<ListedMonth> months;
     TripHdr lastListed;
-    const auto list = [&](const TripHdr& header, const TripLeg& leg) {
+    const auto list = [&](const ReportedLeg& reported) {
+        const TripHdr& header = reported.header;
+        const TripLeg& leg = reported.record;
         if (!isWanted(leg, selection, option)) return;
         std::string trip;
         if (header != lastListed) {
@@ -115,7 +116,7 @@ std::optional<std::vector<ListedMonth>> gatherMonths(OpsTally& program, const Ai
             const int periodCode = floorToInt(valueOf(header[TripHdr::dateKey]) / 100);
             if (months.empty() || months.back().periodCode != periodCode) months.push_back({periodCode});
         }
-        const Flown flown = flownOn(header, leg);
+        const Flown flown = flownOn(reported);
         months.back().total.add(flown);
         months.back().legs.push_back({std::move(trip), join(leg[TripLeg::from], '/', leg[TripLeg::to]),
                                       crewText(header, leg), leg[TripLeg::legType], flown});
@@ -127,7 +128,6 @@ std::optional<std::vector<ListedMonth>> gatherMonths(OpsTally& program, const Ai
 // The layout.
 
 constexpr int reportWidth = 80;
-constexpr int pageLength = 55;
 
 class SummaryText {
 public:
@@ -158,7 +158,6 @@ private:
     enum Column { Route = 18, Type = 29, Block = 36, Flight = 44, Distance = 52, Pax = 60, Crew = 65 };
 
     void pageHeading() {
-        out_.formFeed();
         out_.reptPageHead();
         out_.text("Aircraft: ").line(registration_);
         cityLine("Trips Departing from: ", selection_.departureCity);
@@ -177,7 +176,7 @@ private:
     }
 
     void turnFullPage() {
-        if (out_.lineCount > pageLength) pageHeading();
+        if (out_.full()) pageHeading();
     }
 
     void legLine(const ListedLeg& leg) {
@@ -185,8 +184,8 @@ private:
         turnFullPage();
         ++out_.lineCount;
         out_.text(leg.trip).at(Route).text(leg.route).at(Type).text(legTypes_.legTypeAbbr(leg.legType));
-        out_.at(Block).text(timeOf(leg.flown.blockMinutes, timeWidth));
-        out_.at(Flight).text(timeOf(leg.flown.flightMinutes, timeWidth));
+        out_.at(Block).text(out_.timeText(hoursOf(leg.flown.blockMinutes), timeWidth));
+        out_.at(Flight).text(out_.timeText(hoursOf(leg.flown.flightMinutes), timeWidth));
         out_.at(Distance).number(leg.flown.distance).at(Pax).number(leg.flown.passengers);
         out_.at(Crew).line(leg.crew);
     }
@@ -216,14 +215,10 @@ private:
     /// Times of a thousand hours or more grow away from each other.
     void totalColumns(const Flown& total) {
         constexpr int timeWidth = 6;
-        const std::string block = timeOf(total.blockMinutes, timeWidth);
+        const std::string block = out_.timeText(hoursOf(total.blockMinutes), timeWidth);
         out_.at(Block - 1 + timeWidth - lengthOf(block)).text(block);
-        out_.at(Flight - 1).text(timeOf(total.flightMinutes, timeWidth));
-        out_.at(Distance).number(total.distance).at(Pax).number(total.passengers).endLine();
-    }
-
-    std::string timeOf(std::int64_t minutes, int width) const {
-        return out_.timeText(static_cast<float>(static_cast<double>(minutes) / 60), width);
+        out_.at(Flight - 1).text(out_.timeText(hoursOf(total.flightMinutes), timeWidth));
+        out_.at(Distance).text(numberText(total.distance)).at(Pax).number(total.passengers).endLine();
     }
 
     void noActivity() {

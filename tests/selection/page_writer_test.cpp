@@ -43,7 +43,6 @@ TEST_F(Pages, HaveAHeadingEachAndEndWithTheAircraft) {
                                   .aircraft = {recordOf<AircraftRec>("N1"), recordOf<AircraftRec>("N2")},
                                   .range = {{" 5/ 1/90"}, {" 5/31/90"}}};
         PageWriter out(app, selection, 65);
-        out.formFeed();
         out.reptPageHead();
         out.acftList();
         out.formFeed();

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "records/charges.h"
-#include "reports/ops_tally.h"
-#include "toolkit/files/sort.h"
-#include "toolkit/files/work_file.h"
+#include "reports/common/figures.h"
+#include "reports/common/work_records.h"
 
 namespace kova {
 
@@ -56,7 +55,7 @@ struct PaxWorkRec : Record<85> {
     bool hasPassenger() const { return !isBlank(passenger); }
     bool grouped() const { return (*this)[groupPassenger] != ungrouped; }
     int legType() const { return (*this)[legTypeDigit] - '0'; }
-    int minutes() const;
+    int minutes() const { return minutesOf((*this)[time]); }
 };
 
 /// One SIFL charge, which the passenger summary lists apart.
@@ -83,28 +82,6 @@ struct ChgSumRec : Record<74> {
     static constexpr FloatField legDistance{49};
     static constexpr DoubleField charges{53};
     static constexpr TextField chargeToKey{61, 14};
-};
-
-/// A work file that is filled from its start, sorted and read.
-template <class Layout>
-class WorkRecords {
-public:
-    WorkRecords(OpsTally& program, std::string_view name)
-        : program_(program), file_(program.files, name, Layout::length) {}
-
-    int count() const { return count_; }
-    Layout get(int number) const { return file_.get<Layout>(number); }
-    void append(const Layout& record) { file_.put(++count_, record); }
-
-    /// False when the user has stopped it.
-    [[nodiscard]] bool sortOn(TextField key, SortOrder order = SortOrder::Ascending) {
-        return sort(program_.console, program_.files, file_, count_, key, order) != SortResult::Stopped;
-    }
-
-private:
-    OpsTally& program_;
-    WorkFile file_;
-    int count_ = 0;
 };
 
 /// What the extraction has found.

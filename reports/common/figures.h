@@ -1,0 +1,35 @@
+#pragma once
+
+// How the reports work out and write their figures.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/company.h"
+#include "toolkit/values/numbers.h"
+
+namespace kova {
+
+/// A part as a percentage of its whole; 0 when there is no whole.
+template <class Number>
+constexpr double percent(Number part, Number whole) {
+    return ratio(static_cast<double>(part) * 100, static_cast<double>(whole));
+}
+
+/// Times are added up in minutes, so that a sum is exact.
+constexpr double hoursOf(std::int64_t minutes) {
+    return static_cast<double>(minutes) / 60;
+}
+
+/// Hours as "12:05" or as "12.08", right-justified. A text that is wider stays whole.
+std::string timeText(double hours, int width, const Company& company);
+/// The minutes that such a text stands for; 0 for a blank one.
+int minutesOf(std::string_view time);
+
+/// A text right-justified in a field that cannot grow; stars when it does not fit.
+std::string fitted(std::string_view text, int width);
+/// A number with a fixed count of decimals, fitted to a width.
+std::string numFmt(double value, int width, int decimals);
+
+}  // namespace kova

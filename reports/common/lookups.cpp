@@ -1,0 +1,24 @@
+#include "reports/common/lookups.h"
+
+#include "records/airports.h"
+#include "records/passengers.h"
+
+namespace kova {
+
+std::string paxNameOr(Table& passengers, std::string_view code, std::string_view otherwise) {
+    const std::optional<PassengerRec> passenger = findPax(passengers, code);
+    return std::string(passenger ? (*passenger)[PassengerRec::name] : otherwise);
+}
+
+std::optional<std::string> ownDepartment(Table& passengers, std::string_view code) {
+    const std::optional<PassengerRec> passenger = findPax(passengers, code);
+    if (!passenger) return std::nullopt;
+    return std::string((*passenger)[PassengerRec::companyDept]);
+}
+
+std::string cityOf(Table& airports, std::string_view code) {
+    const std::optional<AirportRec> airport = findAirport(airports, code);
+    return std::string(airport ? (*airport)[AirportRec::city] : code);
+}
+
+}  // namespace kova
