@@ -44,8 +44,7 @@ void chargeLeg(Logsheet& sheet, int legNo, const RateTables& rates,
     sheet.chargeWork.put(legNo, ChgRec());
     ChargedLeg leg = paxLoad(sheet, legNo);
     if (settings || sheet.program.company.costForm() != CostForm::TripCharge)
-        leg.settings =
-            legCostAlloc(settings.value_or(paxChgDefault(sheet)), sheet.trip, legNo, sheet.program.money());
+        leg.settings = legCostAlloc(settings.value_or(paxChgDefault(sheet)), sheet, legNo);
 
     std::vector<PaxRow>& rows = leg.grid.rows;
     rows.resize(std::max(rows.size(), seats.size()));

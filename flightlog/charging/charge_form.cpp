@@ -116,7 +116,9 @@ private:
         const auto basis = letterIn<ChargeBasis>(field(ChargeField::Basis));
         if (basis != settings.basis && basis != ChargeBasis::None) {
             settings.basis = basis;
-            leg_.sheet.trip.extension.set(TripXHdr::chargeBasis, basis);
+            // The basis of a trip charge goes with the trip's own rate, which would not fit another.
+            Trip& trip = leg_.sheet.trip;
+            if (costFormOf(trip) != CostForm::TripCharge) trip.extension.set(TripXHdr::chargeBasis, basis);
         }
         const Field& rate = field(ChargeField::Rate);
         if (rate.text != settings.rate) settings.rate = rate.isBlank() ? std::string(zeroRate) : rate.text;

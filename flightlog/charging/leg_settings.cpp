@@ -5,10 +5,6 @@
 namespace kova {
 namespace {
 
-CostForm costFormOf(const Trip& trip) {
-    return kova::costFormOf(trip.extension[TripXHdr::costOptions]);
-}
-
 /// An amount for a rate or direct-cost field. One that is too wide gives up decimals.
 std::string settingText(double amount, const MoneyFormat& money) {
     constexpr int width = ChgRec::rate.width;
@@ -44,8 +40,10 @@ double includedLegCosts(const Trip& trip, int legNo) {
     return total;
 }
 
-LegChargeSettings withTripCharge(LegChargeSettings settings, const Trip& trip, const MoneyFormat& money) {
-    settings.basis = trip.extension[TripXHdr::chargeBasis];
+LegChargeSettings withTripCharge(LegChargeSettings settings, const Logsheet& sheet) {
+    const Trip& trip = sheet.trip;
+    const MoneyFormat& money = sheet.program.money();
+    settings.basis = presentBasis(trip.extension[TripXHdr::chargeBasis], sheet.program.company.distUnit);
     const bool flat = settings.basis == ChargeBasis::FlatRate;
     settings.rate = settingText(flat ? trip.header.amount(TripHdr::cost(CostItem::TripCharge))
                                      : trip.extension.amount(TripXHdr::rate),
@@ -65,6 +63,10 @@ LegChargeSettings withOwn(LegChargeSettings settings, const ChgRec& own, DistUni
 }
 
 }  // namespace
+
+CostForm costFormOf(const Trip& trip) {
+    return costFormOf(trip.extension[TripXHdr::costOptions]);
+}
 
 std::optional<ChgRec> ownChargeRecord(const Logsheet& sheet, int legNo) {
     const TripLeg& leg = sheet.trip.leg(legNo).record;
@@ -86,7 +88,7 @@ LegChargeSettings paxChgDefault(const Logsheet& sheet) {
 }
 
 LegChargeSettings inheritedSettings(const Logsheet& sheet, int legNo) {
-    if (legNo == 1) return paxChgDefault(sheet);
+    if (legNo == 1) return legCostAlloc(paxChgDefault(sheet), sheet, legNo);
     const LegChargeSettings before = legSettings(sheet, legNo - 1);
     const bool chargedOnce =
         before.basis == ChargeBasis::FlatRate && costFormOf(sheet.trip) == CostForm::TripCharge;
@@ -95,12 +97,13 @@ LegChargeSettings inheritedSettings(const Logsheet& sheet, int legNo) {
             .mode = before.mode};
 }
 
-LegChargeSettings legCostAlloc(LegChargeSettings settings, const Trip& trip, int legNo,
-                               const MoneyFormat& money) {
+LegChargeSettings legCostAlloc(LegChargeSettings settings, const Logsheet& sheet, int legNo) {
+    const Trip& trip = sheet.trip;
+    const MoneyFormat& money = sheet.program.money();
     const CostForm form = costFormOf(trip);
     if (form == CostForm::PerLeg) settings.directCosts = settingText(includedLegCosts(trip, legNo), money);
     if (form != CostForm::TripCharge) return settings;
-    if (legNo == 1) return withTripCharge(std::move(settings), trip, money);
+    if (legNo == 1) return withTripCharge(std::move(settings), sheet);
     if (!isLegType(trip.leg(legNo).record[TripLeg::legType])) {
         if (settings.basis == ChargeBasis::FlatRate) settings.rate = zeroRate;
         settings.directCosts = blanks(ChgRec::directCosts.width);
@@ -110,18 +113,18 @@ LegChargeSettings legCostAlloc(LegChargeSettings settings, const Trip& trip, int
 
 LegChargeSettings legSettings(const Logsheet& sheet, int legNo) {
     const TripLeg& leg = sheet.trip.leg(legNo).record;
-    const DistUnit companyUnit = sheet.program.company.distUnit;
     LegChargeSettings settings = inheritedSettings(sheet, legNo);
-    if (const std::optional<ChgRec> own = ownChargeRecord(sheet, legNo))
-        settings = withOwn(std::move(settings), *own, companyUnit);
+    const std::optional<ChgRec> own = ownChargeRecord(sheet, legNo);
+    if (own)
+        settings = withOwn(std::move(settings), *own, sheet.program.company.distUnit);
     else if (!leg.isBlank(TripLeg::chargeToMode))
         settings.mode = leg[TripLeg::chargeToMode];
 
     if (settings.mode == static_cast<ChargeTo>('Y')) settings.mode = ChargeTo::Split;
     if (namesParty(settings.mode)) settings.partyCode = leg[TripLeg::partyCode];
-    settings = legCostAlloc(std::move(settings), sheet.trip, legNo, sheet.program.money());
-    settings.basis = presentBasis(settings.basis, companyUnit);
-    return settings;
+    // With charging on, updPaxChg keeps the costs in the record, and what has been typed over them stands.
+    const bool allocated = own && sheet.program.company.chgPax;
+    return allocated ? settings : legCostAlloc(std::move(settings), sheet, legNo);
 }
 
 }  // namespace kova

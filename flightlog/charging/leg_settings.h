@@ -12,6 +12,9 @@ namespace kova {
 /// The rate text that charges nothing, where a blank one would be taken from the leg before.
 inline constexpr std::string_view zeroRate = "       0";
 
+/// How the trip's costs were entered, which the company may have changed since.
+CostForm costFormOf(const Trip& trip);
+
 /// The leg's record in the charge work file, once charges have been entered for it.
 std::optional<ChgRec> ownChargeRecord(const Logsheet& sheet, int legNo);
 
@@ -22,8 +25,7 @@ LegChargeSettings paxChgDefault(const Logsheet& sheet);
 LegChargeSettings inheritedSettings(const Logsheet& sheet, int legNo);
 
 /// The settings with the leg's share of the trip's direct costs. A trip charge goes to leg 1, with its rate.
-LegChargeSettings legCostAlloc(LegChargeSettings settings, const Trip& trip, int legNo,
-                               const MoneyFormat& money);
+LegChargeSettings legCostAlloc(LegChargeSettings settings, const Logsheet& sheet, int legNo);
 
 /// The settings in force for a leg.
 LegChargeSettings legSettings(const Logsheet& sheet, int legNo);

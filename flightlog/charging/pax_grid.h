@@ -28,7 +28,7 @@ void paxSave(Logsheet& sheet, int legNo, const ChargedLeg& leg);
 /// Every leg of the trip with its charges worked out afresh, as the passenger screen would. Changes nothing.
 std::vector<ChargedLeg> chargeTrip(const Logsheet& sheet);
 
-/// Works out and stores the passenger charges of every leg.
+/// Gives every leg its share of the costs as they are now, and works out and stores its passengers' charges.
 void updPaxChg(Logsheet& sheet);
 
 /// Carries the legs' fuel costs into the trip's costs.

@@ -62,7 +62,7 @@ void paxClear(PaxGrid& grid) {
 void copyPreviousLeg(OpenLeg& leg) {
     ChargedLeg previous = paxLoad(leg.sheet, leg.legNo - 1);
     previous.settings.rate = inheritedSettings(leg.sheet, leg.legNo).rate;
-    if (costFormOf(leg.sheet.trip.extension[TripXHdr::costOptions]) != CostForm::FuelAndOil)
+    if (costFormOf(leg.sheet.trip) != CostForm::FuelAndOil)
         previous.settings.directCosts = leg.settings.directCosts;
     for (PaxRow& row : previous.grid.rows) {
         if (row.method != ChargeMethod::PointToPoint) continue;
@@ -80,7 +80,7 @@ void followPreviousLeg(OpenLeg& leg) {
     const bool sameMode = settings.mode == leg.settings.mode;
     settings.directCosts = leg.settings.directCosts;
     if (sameMode) settings.partyCode = leg.settings.partyCode;
-    leg.settings = legCostAlloc(std::move(settings), leg.sheet.trip, leg.legNo, leg.program().money());
+    leg.settings = std::move(settings);
     if (!sameMode) paxChgFill(leg.program(), leg);
 }
 

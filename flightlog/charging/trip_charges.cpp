@@ -2,6 +2,7 @@
 
 #include "flightlog/charging/charge_party.h"
 #include "flightlog/charging/distance.h"
+#include "flightlog/charging/leg_settings.h"
 #include "flightlog/charging/pax_grid.h"
 
 namespace kova {
@@ -64,8 +65,13 @@ std::vector<ChargedLeg> chargeTrip(const Logsheet& sheet) {
 
 void updPaxChg(Logsheet& sheet) {
     const Window progress = showProgress(sheet.program.console, "Updating Passenger Charges!");
-    int legNo = 0;
-    for (const ChargedLeg& leg : chargeTrip(sheet)) paxSave(sheet, ++legNo, leg);
+    const RateTables rates = tripRates(sheet);
+    for (int legNo = 1; legNo <= sheet.trip.legCount(); ++legNo) {
+        ChargedLeg leg = paxLoad(sheet, legNo);
+        leg.settings = legCostAlloc(std::move(leg.settings), sheet, legNo);
+        paxCharges(sheet, legNo, rates, leg);
+        paxSave(sheet, legNo, leg);
+    }
 }
 
 void updDirCost(Logsheet& sheet) {

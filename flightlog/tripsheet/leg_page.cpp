@@ -1,5 +1,6 @@
 #include <array>
 
+#include "flightlog/charging/leg_settings.h"
 #include "flightlog/tripsheet/sheet_pages.h"
 #include "records/rates.h"
 
@@ -100,7 +101,7 @@ public:
         if (has(program_.company, Variation::HobbsReadings)) writeHobbsReadings();
         if (leg_.assessed) writePassengers();
         if (leg_.party) writeParty(*leg_.party);
-        if (costFormOf(trip_.extension[TripXHdr::costOptions]) == CostForm::PerLeg) writeCosts();
+        if (costFormOf(trip_) == CostForm::PerLeg) writeCosts();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "flightlog/charging/leg_settings.h"
 #include "flightlog/tripsheet/sheet_pages.h"
 #include "flightlog/tripsheet/sheet_sums.h"
 
@@ -108,8 +109,7 @@ void writeSummaries(SheetPages& pages, const Trip& trip, const SheetFigures& fig
     pages.beginSummaries();
     pages.line();
     pages.line("TRIP LEGS ==>  " + routeText(trip));
-    if (costFormOf(trip.extension[TripXHdr::costOptions]) == CostForm::TripCharge)
-        writeTripCosts(pages, trip);
+    if (costFormOf(trip) == CostForm::TripCharge) writeTripCosts(pages, trip);
 
     const std::optional<AccountOrder> byName = accounts.sortedOn(stretch(FltRec::name, FltRec::companyDept));
     if (!byName) return;

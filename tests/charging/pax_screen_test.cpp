@@ -177,6 +177,31 @@ TEST_F(PaxScreen, ARateThatWasClearedDoesNotComeBack) {
     EXPECT_THAT(charges(1), ElementsAre(0));
 }
 
+TEST_F(PaxScreen, DirectCostsThatWereTypedStandUntilTheCostsAreAllocatedAgain) {
+    app.company.costOptions = "YY";
+    Trip& trip = open(flown({"KTEB", "KBED"})).trip;
+    trip.extension.set(TripXHdr::includeFlags, "NY");
+    trip.leg(1).extension.set(TripXLeg::costItem(2), 80);
+    visit();
+    user.presses("ADAMS", Key::F7).fills("", "", "", "").presses(Key::Esc, "125.00", Key::F3, Key::F4);
+    EXPECT_THAT(charges(1), ElementsAre(1125));
+    EXPECT_EQ(chargeTrip(*sheet)[0].grid.totalCharges, 1125);  // as the trip sheet prints it
+    expectToComeBackUnchanged();
+
+    updPaxChg(*sheet);
+    EXPECT_THAT(charges(1), ElementsAre(1080));
+}
+
+TEST_F(PaxScreen, AnotherBasisForALaterLegLeavesTheTripChargeAlone) {
+    app.company.costOptions = "NY";
+    open(flown({"KTEB", "KBED", "KORD"})).trip.extension.set(TripXHdr::rate, 1200);
+    visit();
+    user.presses("ADAMS", Key::F1, "BAKER", Key::F7).fills("N").presses(Key::Esc, "2", Key::F3, Key::F4);
+    updPaxChg(*sheet);
+    EXPECT_THAT(charges(1), ElementsAre(1200));
+    EXPECT_THAT(charges(2), ElementsAre(400));
+}
+
 TEST_F(PaxScreen, APointToPointPassengerPaysOnceForTheWholeWay) {
     app.company.rec2Pos18 = true;
     plane.set(AircraftRec::chargeBasis, "N");
