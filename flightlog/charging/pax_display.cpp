@@ -136,8 +136,8 @@ void showLegHeader(const OpenLeg& leg) {
     Console& console = leg.program().console;
     showEntryScreen(leg.sheet, leg.charging() ? "FLOG4.OUT" : "FLOG4SPL.OUT");
     if (leg.program().company.paxWidths.compDept())
-        console.printAt(headingRow, leg.charging() ? 55 : paxCol::companyDept(false), Clr::Status,
-                        "COMPANY/DEPT");
+        console.printAt(headingRow, paxCol::companyDept(leg.charging()), Clr::Status,
+                        leg.charging() ? " COMPANY/DEPT" : "COMPANY/DEPT");
     console.printAt(routeRow, 8, blinkingWhiteOnCyan, leftJustify(numberText(leg.legNo), 4));
     console.printAt(routeRow, 23, Clr::Caption, cityOf(leg, leg.record()[TripLeg::from]));
     console.printAt(routeRow, 52, Clr::Caption, cityOf(leg, leg.record()[TripLeg::to]));

@@ -26,17 +26,12 @@ constexpr RecordField totalField(int row, int total) {
 }
 
 constexpr RecordField timesFields[] = {
-    totalField(8, 1),
-    totalField(9, 2),  // airframe
-    totalField(11, 3),
-    totalField(12, 4),  // engine 1
-    totalField(13, 5),
-    totalField(14, 6),  // engine 2
-    totalField(15, 7),
-    totalField(16, 8),  // engine 3
-    totalField(17, 9),
-    totalField(18, 10),  // engine 4
-    {20, 63, R::manualUpdate, FieldKind::Date},
+    totalField(8, 1),                       // airframe
+    totalField(9, 2),   totalField(11, 3),  // engine 1
+    totalField(12, 4),  totalField(13, 5),  // engine 2
+    totalField(14, 6),  totalField(15, 7),  // engine 3
+    totalField(16, 8),  totalField(17, 9),  // engine 4
+    totalField(18, 10), {20, 63, R::manualUpdate, FieldKind::Date},
 };
 
 constexpr RecordField timesCaptions[] = {

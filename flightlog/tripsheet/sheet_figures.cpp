@@ -137,8 +137,7 @@ private:
             toClient && row.method != ChargeMethod::Sifl ? client(seat.chargeTo) : passenger(seat.chargeTo);
         Department department{.text = row.companyDept, .isClient = toClient};
         if (isBlank(row.chargeTo) && seat.payer) {
-            // With nobody named, the charge goes to the department that was typed, else to the passenger's
-            // own.
+            // With nobody named, the department that was typed is charged, else the passenger's own.
             if (isBlank(department.text)) department = seat.payer->department;
             seat.payer->department = department;
         }

@@ -75,7 +75,7 @@ TEST_F(PaxScreen, KeepsATypedChargeAndDepartmentWithAnyDecimalCharacter) {
     settings.money.decChar = ',';
     app.company.paxWidths = {.company = 4, .department = 10};
     begin();
-    EXPECT_THAT(screen.row(16), HasSubstr("COMPANY/DEPT"));
+    EXPECT_THAT(screen.row(16), HasSubstr("CHG TO   COMPANY/DEPT "));
     user.presses(Key::Enter).fills("BAKER", "C", "U", "").presses(Key::Esc).fills("");
     user.presses(Key::Esc, "ACME", Key::Enter, Key::Esc).fills("LEGAL", "12,34");
     EXPECT_EQ(screen.at(17, 37, 42), "C  U             ACME LEGAL          12,34");
