@@ -52,6 +52,15 @@ LegChargeSettings withTripCharge(LegChargeSettings settings, const Logsheet& she
     return settings;
 }
 
+/// What one leg hands on to the next. A flat charge for the whole trip is made only once.
+LegChargeSettings settingsAfter(const LegChargeSettings& before, const Trip& trip) {
+    const bool chargedOnce =
+        before.basis == ChargeBasis::FlatRate && costFormOf(trip) == CostForm::TripCharge;
+    return {.basis = before.basis,
+            .rate = chargedOnce ? std::string(zeroRate) : before.rate,
+            .mode = before.mode};
+}
+
 /// What a record says replaces what was inherited. A rate is inherited only together with its basis.
 LegChargeSettings withOwn(LegChargeSettings settings, const ChgRec& own, DistUnit companyUnit) {
     const ChargeBasis inherited = settings.basis;
@@ -89,12 +98,7 @@ LegChargeSettings paxChgDefault(const Logsheet& sheet) {
 
 LegChargeSettings inheritedSettings(const Logsheet& sheet, int legNo) {
     if (legNo == 1) return legCostAlloc(paxChgDefault(sheet), sheet, legNo);
-    const LegChargeSettings before = legSettings(sheet, legNo - 1);
-    const bool chargedOnce =
-        before.basis == ChargeBasis::FlatRate && costFormOf(sheet.trip) == CostForm::TripCharge;
-    return {.basis = before.basis,
-            .rate = chargedOnce ? std::string(zeroRate) : before.rate,
-            .mode = before.mode};
+    return settingsAfter(legSettings(sheet, legNo - 1), sheet.trip);
 }
 
 LegChargeSettings legCostAlloc(LegChargeSettings settings, const Logsheet& sheet, int legNo) {
@@ -125,6 +129,23 @@ LegChargeSettings legSettings(const Logsheet& sheet, int legNo) {
     // With charging on, updPaxChg keeps the costs in the record, and what has been typed over them stands.
     const bool allocated = own && sheet.program.company.chgPax;
     return allocated ? settings : legCostAlloc(std::move(settings), sheet, legNo);
+}
+
+std::vector<LegChargeSettings> reallocatedSettings(const Logsheet& sheet) {
+    std::vector<LegChargeSettings> legs;
+    for (int legNo = 1; legNo <= sheet.trip.legCount(); ++legNo) {
+        LegChargeSettings settings = legSettings(sheet, legNo);
+        if (legNo > 1 && costFormOf(sheet.trip) == CostForm::TripCharge) {
+            const LegChargeSettings usual = inheritedSettings(sheet, legNo);
+            if (settings.basis == usual.basis && settings.rate == usual.rate) {
+                const LegChargeSettings now = settingsAfter(legs.back(), sheet.trip);
+                settings.basis = now.basis;
+                settings.rate = now.rate;
+            }
+        }
+        legs.push_back(legCostAlloc(std::move(settings), sheet, legNo));
+    }
+    return legs;
 }
 
 }  // namespace kova

@@ -4,6 +4,7 @@
 // the aircraft. They never depend on the order in which the legs were looked at.
 
 #include <optional>
+#include <vector>
 
 #include "flightlog/logsheet/logsheet.h"
 
@@ -29,5 +30,9 @@ LegChargeSettings legCostAlloc(LegChargeSettings settings, const Logsheet& sheet
 
 /// The settings in force for a leg.
 LegChargeSettings legSettings(const Logsheet& sheet, int legNo);
+
+/// The settings of every leg, with the costs as they are now. A trip charge that has changed reaches each leg
+/// that has had the basis and rate of the one before it.
+std::vector<LegChargeSettings> reallocatedSettings(const Logsheet& sheet);
 
 }  // namespace kova

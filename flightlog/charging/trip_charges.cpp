@@ -66,9 +66,10 @@ std::vector<ChargedLeg> chargeTrip(const Logsheet& sheet) {
 void updPaxChg(Logsheet& sheet) {
     const Window progress = showProgress(sheet.program.console, "Updating Passenger Charges!");
     const RateTables rates = tripRates(sheet);
-    for (int legNo = 1; legNo <= sheet.trip.legCount(); ++legNo) {
-        ChargedLeg leg = paxLoad(sheet, legNo);
-        leg.settings = legCostAlloc(std::move(leg.settings), sheet, legNo);
+    int legNo = 0;
+    for (const LegChargeSettings& settings : reallocatedSettings(sheet)) {
+        ChargedLeg leg = paxLoad(sheet, ++legNo);
+        leg.settings = settings;
         paxCharges(sheet, legNo, rates, leg);
         paxSave(sheet, legNo, leg);
     }

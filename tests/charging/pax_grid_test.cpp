@@ -137,6 +137,23 @@ TEST_F(PaxGridTest, ATripChargeIsMadeOnce) {
     EXPECT_THAT(charges(3), ElementsAre(0, 0));
 }
 
+TEST_F(PaxGridTest, AChangedTripChargeReachesTheLegsThatHaveNoRateOfTheirOwn) {
+    app.company.costOptions = "NY";
+    Trip& trip = open(scheduled()).trip;
+    const auto chargesAt = [&](ChargeBasis basis, float rate) {
+        trip.extension.set(TripXHdr::chargeBasis, basis);
+        trip.extension.set(TripXHdr::rate, rate);
+        trip.header.set(TripHdr::cost(CostItem::TripCharge), rate);
+        updPaxChg(*sheet);
+        return std::array{charges(1).at(0), charges(2).at(0), charges(3).at(0)};
+    };
+    EXPECT_THAT(chargesAt(ChargeBasis::FlightHour, 1000), ElementsAre(500, 1000, 1500));
+    EXPECT_THAT(chargesAt(ChargeBasis::FlatRate, 5000), ElementsAre(2500, 0, 0));
+    EXPECT_THAT(chargesAt(ChargeBasis::NauticalMile, 2), ElementsAre(100, 200, 300));
+    edit(3, [](ChargedLeg& leg) { leg.settings.rate = "       5"; });
+    EXPECT_THAT(chargesAt(ChargeBasis::NauticalMile, 3), ElementsAre(150, 300, 750));
+}
+
 TEST_F(PaxGridTest, FuelAndOtherCostsAreChargedOnTheirOwnLeg) {
     app.company.costOptions = "YY";
     Trip& trip = open(scheduled()).trip;
