@@ -84,7 +84,7 @@ TEST_F(Totals, ARekeyMovesTheTripBetweenFiscalPeriodsAndLeavesFixedCosts) {
 TEST(PeriodSums, NeitherDriftNorWrap) {
     PeriodRec record = kova::recordOf<PeriodRec>(repeated('\0', 500));
     record.set(PeriodRec::passengers, 32000);
-    PeriodTotals trip;
+    PeriodAmounts trip;
     trip.add(PeriodRec::flightHours, 1.0F / 3);
     trip.add(PeriodRec::directCost(1), 0.07);
     trip.add(PeriodRec::passengers, 1);

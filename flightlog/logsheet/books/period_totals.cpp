@@ -36,7 +36,7 @@ int bandOf(int distance) {
                             bandBound.begin());
 }
 
-void addFlying(PeriodTotals& totals, const TripLeg& leg, const LegFigures& figures) {
+void addFlying(PeriodAmounts& totals, const TripLeg& leg, const LegFigures& figures) {
     totals.add(P::legs, 1);
     totals.add(P::approaches, figures.approaches);
     totals.add(P::distance, figures.distance);
@@ -55,7 +55,7 @@ void addFlying(PeriodTotals& totals, const TripLeg& leg, const LegFigures& figur
     totals.add(P::hoursInBand(band), figures.flightTime);
 }
 
-void addByType(PeriodTotals& totals, const TripLeg& leg, const LegFigures& figures, int paxMiles) {
+void addByType(PeriodAmounts& totals, const TripLeg& leg, const LegFigures& figures, int paxMiles) {
     const int type = leg[TripLeg::legType];
     totals.add(P::legsOfType(type), 1);
     totals.add(P::hoursOfType(type), figures.flightTime);
@@ -83,7 +83,7 @@ void zero(PeriodRec& record, TextField bytes) {
     record.set(bytes, repeated('\0', bytes.width));
 }
 
-void addToPeriod(RecordFile& periods, const std::string& key, const PeriodTotals& totals) {
+void addToPeriod(RecordFile& periods, const std::string& key, const PeriodAmounts& totals) {
     const int last = periods.lastRec();
     int number = 1;
     while (number <= last && periods.get<P>(number)[P::key] != key) ++number;
@@ -101,26 +101,26 @@ void addToPeriod(RecordFile& periods, const std::string& key, const PeriodTotals
 
 }  // namespace
 
-void PeriodTotals::add(Int16Field field, int count) {
+void PeriodAmounts::add(Int16Field field, int count) {
     counts_.at(indexIn(P::everyCount, field)) += count;
 }
 
-void PeriodTotals::add(PackedField field, double amount) {
+void PeriodAmounts::add(PackedField field, double amount) {
     sums_.at(indexIn(P::everySum, field)) += std::rint(amount * stepsInUnit);
 }
 
-void PeriodTotals::add(LongPackedField field, double cost) {
+void PeriodAmounts::add(LongPackedField field, double cost) {
     costs_.at(indexIn(P::directCost, field)) += std::rint(cost * stepsInCost);
 }
 
-PeriodTotals& PeriodTotals::operator-=(const PeriodTotals& other) {
+PeriodAmounts& PeriodAmounts::operator-=(const PeriodAmounts& other) {
     std::ranges::transform(counts_, other.counts_, counts_.begin(), std::minus());
     std::ranges::transform(sums_, other.sums_, sums_.begin(), std::minus());
     std::ranges::transform(costs_, other.costs_, costs_.begin(), std::minus());
     return *this;
 }
 
-PeriodRec PeriodTotals::addedTo(PeriodRec record) const {
+PeriodRec PeriodAmounts::addedTo(PeriodRec record) const {
     using Limits = std::numeric_limits<std::int16_t>;
     for (int index = 0; index < P::everyCount.count; ++index) {
         const Int16Field field = P::everyCount(index + 1);
@@ -144,8 +144,8 @@ int legPaxMiles(const TripLeg& leg, const LegTypes& legTypes) {
     return leg.paxCount() * legFigures(leg, false).distance;
 }
 
-PeriodTotals tripTotals(const Trip& trip, const LegTypes& legTypes) {
-    PeriodTotals totals;
+PeriodAmounts tripTotals(const Trip& trip, const LegTypes& legTypes) {
+    PeriodAmounts totals;
     totals.add(P::trips, 1);
     totals.add(P::tripPassengers, differentPassengers(trip));
     for (int item = 1; item <= std::ssize(tripCostCategories); ++item)
@@ -175,7 +175,7 @@ void periodUpdate(RecordFile& periods, const RecordFile& fiscal, const LegTypes&
     const auto periodOf = [&](const Trip& trip) {
         return fiscalPeriod(fiscal, trip.header[TripHdr::dateKey]);
     };
-    std::map<std::string, PeriodTotals> changes;
+    std::map<std::string, PeriodAmounts> changes;
     if (posting.in) changes[periodOf(*posting.in)] = tripTotals(*posting.in, legTypes);
     if (posting.out) changes[periodOf(*posting.out)] -= tripTotals(*posting.out, legTypes);
     for (const auto& [key, totals] : changes) addToPeriod(periods, key, totals);

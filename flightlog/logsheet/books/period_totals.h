@@ -12,12 +12,12 @@
 namespace kova {
 
 /// Amounts that are to be added to the fields of a PeriodRec. At first all are 0.
-class PeriodTotals {
+class PeriodAmounts {
 public:
     void add(Int16Field field, int count);
     void add(PackedField field, double amount);
     void add(LongPackedField field, double cost);
-    PeriodTotals& operator-=(const PeriodTotals& other);
+    PeriodAmounts& operator-=(const PeriodAmounts& other);
 
     /// The record with the amounts added. A field that gains nothing keeps its bytes.
     PeriodRec addedTo(PeriodRec record) const;
@@ -31,7 +31,7 @@ private:
 /// Passengers times nautical miles, on a type of leg that carries passengers.
 int legPaxMiles(const TripLeg& leg, const LegTypes& legTypes);
 
-PeriodTotals tripTotals(const Trip& trip, const LegTypes& legTypes);
+PeriodAmounts tripTotals(const Trip& trip, const LegTypes& legTypes);
 
 /// The key of the period that a date key lies in: the id of a fiscal period, else the year and month.
 std::string fiscalPeriod(const RecordFile& fiscal, std::string_view dateKey);
