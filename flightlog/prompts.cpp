@@ -69,8 +69,8 @@ char ynPrompt(Console& console, std::string_view question, std::string_view keys
                [&](Key key) { return key == Key::Right ? 'N' : letterAmong(keys, key); });
 }
 
-void screenTitle(Console& console, std::string_view task) {
-    console.boxDouble(rows(1, messageRow), Clr::Label);
+void screenTitle(Console& console, std::string_view task, int bottom) {
+    console.boxDouble(rows(1, bottom), Clr::Label);
     frameTitle(console, 3, "Flight Log Recordkeeping");
     if (!task.empty()) frameTitle(console, 75 - lengthOf(task), task);
 }

@@ -25,6 +25,6 @@ bool ynPrompt(Console& console, std::string_view question);
 char ynPrompt(Console& console, std::string_view question, std::string_view keys);
 
 /// The double frame of a screen, with the program's name and the task at hand in its top line.
-void screenTitle(Console& console, std::string_view task = {});
+void screenTitle(Console& console, std::string_view task = {}, int bottom = messageRow);
 
 }  // namespace kova

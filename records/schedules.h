@@ -28,8 +28,8 @@ struct SchedRec : Record<600> {
     static constexpr Repeated<TextField> paxCode{{193, 5}, paxSlots, paxBlock};
     /// The DeptText that the passenger is charged to; 0 for the passenger's own company and department.
     static constexpr Repeated<Int16Field> deptTextRecord{{204}, paxSlots, paxBlock};
-    static constexpr Repeated<TextField> paxDetails{
-        {206, 4}, paxSlots, paxBlock};  ///< the next two, and one more
+    /// The purpose, the reason and one more character.
+    static constexpr Repeated<TextField> paxDetails{{206, 4}, paxSlots, paxBlock};
     static constexpr Repeated<LetterField<Purpose>> purpose{{206}, paxSlots, paxBlock};
     static constexpr Repeated<TextField> reason{{207, 2}, paxSlots, paxBlock};
 

@@ -21,6 +21,18 @@ inline constexpr int crewPositions = 9;  ///< the duties among which they are sh
 inline constexpr int tripRecordLength = 175;
 inline constexpr int tripXRecordLength = 168;
 
+/// What a record holds for a number that was left blank.
+inline constexpr int leftBlank = -1;
+
+/// The minutes in a stored time, and the reverse.
+constexpr int minutesIn(int storedTime) {
+    return storedTime / 100 * 60 + storedTime % 100;
+}
+
+constexpr int storedTimeOf(int minutes) {
+    return minutes / 60 * 100 + minutes % 60;
+}
+
 /// The cost items of a trip's header.
 enum class CostItem {
     FuelOil = 1,
@@ -108,8 +120,8 @@ struct TripLeg : Record<tripRecordLength> {
     static constexpr Int16Field fuelIn{50};
     static constexpr Int16Field fuelBurned{52};
     static constexpr PackedField fuelFlow{54};
-    static constexpr PackedField hobbsOff{
-        58};  ///< the three Hobbs items replace time off, on and flight time
+    // In Hobbs mode the next three take the place of time off, time on and flight time.
+    static constexpr PackedField hobbsOff{58};
     static constexpr PackedField hobbsOn{62};
     static constexpr PackedField hobbsTime{66};
     static constexpr Int16Field passengers{70};
@@ -125,7 +137,7 @@ struct TripLeg : Record<tripRecordLength> {
     /// The number of the leg's charge record, if it has one.
     std::optional<int> chargeRecordNumber() const;
     /// A stored duration in minutes; 0 when it is blank.
-    int minutes(Int16Field duration) const { return count(duration) / 100 * 60 + count(duration) % 100; }
+    int minutes(Int16Field duration) const { return minutesIn(count(duration)); }
 };
 
 /// The extension record of a header.

@@ -17,9 +17,7 @@ constexpr std::string_view usualCrewGrid = "102011101";
 /// The duration from one time of day to the next, which may be after midnight.
 int elapsed(int from, int to) {
     constexpr int minutesInDay = 24 * 60;
-    const auto minutesOf = [](int time) { return time / 100 * 60 + time % 100; };
-    const int minutes = (minutesOf(to) - minutesOf(from) + minutesInDay) % minutesInDay;
-    return minutes / 60 * 100 + minutes % 60;
+    return storedTimeOf((minutesIn(to) - minutesIn(from) + minutesInDay) % minutesInDay);
 }
 
 /// Puts a passenger into a row of the leg, as the passenger screen would.

@@ -23,8 +23,7 @@ struct Leg {
     bool operator==(const Leg&) const = default;
 };
 
-/// A trip in memory: the very records that a save writes. All twenty legs exist; the header says how many
-/// count.
+/// A trip in memory: the very records that a save writes. The header says how many of its legs count.
 struct Trip {
     TripHdr header;
     TripXHdr extension;

@@ -43,7 +43,10 @@ TEST_F(AirframeScreen, ShowsAndStoresTheIncrements) {
 
     user.fills("2", "-1");
     EXPECT_THAT(screen.row(25), HasSubstr("0 to 255"));
-    user.presses(Key::Space).fills("4", "1:75", "", "330", "0");
+    user.presses(Key::Space).fills("4", "1:75", "", "330");
+    EXPECT_THAT(screen.row(25), StartsWith("INVALID TIME = 330")) << "hours, and too many for a trip";
+    user.presses(Key::Esc, Key::AltB).fills("3.5", "0");
+    EXPECT_TRUE(console.bracketsOff);
     EXPECT_EQ(sum(10), "166:40 + 2:00 = 168:40");
     user.presses(Key::F1, "N", Key::F5);
     EXPECT_EQ(next, EntryScreen::Passengers);

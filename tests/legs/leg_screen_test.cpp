@@ -138,6 +138,17 @@ TEST_F(LegScreen, F10KeepsWhatWasTypedOnceItIsSound) {
     EXPECT_EQ(leg()[L::blockTime], 45);
 }
 
+TEST_F(LegScreen, AFaultyLegDoesNotKeepTheUserFromQuitting) {
+    enter(tripVia());
+    user.fills("KTEB", "KBED", "", "1020", "1000").presses(Key::F10);
+    EXPECT_EQ(screen.row(25), " TIME OFF MUST BE GREATER THAN TIME OUT");
+    user.presses(Key::F10, "N", Key::F4);
+    EXPECT_EQ(screen.row(25), " TIME OFF MUST BE GREATER THAN TIME OUT") << "the way on stays shut";
+    EXPECT_EQ(shown(7, 22, 5), "10:00");
+    user.presses(Key::F10, "Q");
+    EXPECT_TRUE(finished());
+}
+
 TEST_F(LegScreen, RefusesWhatTheRecordCannotHold) {
     struct Case {
         int fieldsBefore;
@@ -148,7 +159,8 @@ TEST_F(LegScreen, RefusesWhatTheRecordCannotHold) {
              {2, "40000", "0 to 20000"},
              {2, "8224", "stored as a blank"},
              {12, "-5", "0 to 32767"},
-             {12, "32768", "0 to 32767"},
+             {12, "32001", "LESS THAN 32000"},
+             {12, "32768", "LESS THAN 32000"},
              {13, "-1.00", "negative amount"},
          }) {
         enter(tripVia({"KTEB", "KBED"}), LogMode::Modify);

@@ -110,6 +110,16 @@ TEST_F(CrewScreen, APilotWhoLeavesTheCrewMustLeaveTheGrid) {
     EXPECT_EQ(crewOf(header(), sheet->trip.leg(2).record)[0], "GHI");
 }
 
+TEST_F(CrewScreen, F10LeavesAPilotInTheGridWhoIsNoLongerInTheDatabase) {
+    Trip trip = crewedTrip();
+    trip.header.set(TripHdr::crewCode(2), "OLD");
+    trip.leg(1).record.set(TripLeg::crewGrid, 201'000'000);
+    enter(trip);
+    user.presses(Key::F3, Key::F10);
+    EXPECT_EQ(next, EntryScreen::Done);
+    EXPECT_EQ(grid(1), 201'000'000);
+}
+
 TEST_F(CrewScreen, GivesAGridToATripOfTheOlderLayout) {
     Trip trip = crewedTrip();
     trip.header.blank(TripHdr::gridMark);

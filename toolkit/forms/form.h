@@ -84,7 +84,8 @@ public:
 ///   0  checks the field, calls legCheck and scrToRec, and leaves
 ///   1  the same without scrToRec
 ///   2  leaves at once
-///   3  as 0, for a key that must always get the user out: an entry that was just refused is taken back
+///   3  as 0, for a key that must always get the user out: an entry that was just refused is taken back,
+///      and a fault that legCheck has just shown is let pass
 ///   4  as 3 without legCheck and scrToRec
 /// Then follow, all optional:
 ///  11  moving past the last field: "1" leaves as F1 would, "0" says how to go on, anything else beeps

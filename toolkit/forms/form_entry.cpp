@@ -84,6 +84,7 @@ private:
     void remember(int number) {
         current_ = {.number = number, .oldText = form_[number].text, .oldValue = form_[number].value};
         refusedText_.reset();
+        faultShown_ = false;
     }
 
     void showKeyLine() { console_.printLine(statusRow, Clr::Help, form_.keyLine); }
@@ -210,7 +211,7 @@ private:
         if (rule == refused) return refuseKey();
         if (rule == leaveAtOnce) return key;
         if (rule == settleOnly) return settle() ? key : Leaving();
-        if (rule == settleAndStore) return settle() ? leaveChecked(key, checkAndStore) : std::nullopt;
+        if (rule == settleAndStore) return settle() ? leaveAnyway(key) : std::nullopt;
         return check() == Verdict::Refused ? std::nullopt : leaveChecked(key, rule);
     }
 
@@ -224,9 +225,19 @@ private:
     }
 
     Leaving leaveChecked(Key key, char rule) {
-        if (const std::optional<int> faulty = form_.hooks().legCheck(form_))
-            return inUse(*faulty) ? enterBelowMessage(*faulty) : std::nullopt;
+        if (const std::optional<int> faulty = form_.hooks().legCheck(form_)) {
+            if (inUse(*faulty)) enterBelowMessage(*faulty);
+            faultShown_ = true;
+            return std::nullopt;
+        }
         if (rule == checkAndStore) form_.hooks().scrToRec(form_);
+        return key;
+    }
+
+    /// Says once what is wrong with the form, and then lets it be stored as it is.
+    Leaving leaveAnyway(Key key) {
+        if (!faultShown_) return leaveChecked(key, checkAndStore);
+        form_.hooks().scrToRec(form_);
         return key;
     }
 
@@ -243,6 +254,7 @@ private:
     Console& console_;
     CheckedField current_;                    ///< the field that the user is in, as it was when last checked
     std::optional<std::string> refusedText_;  ///< what its check has refused since
+    bool faultShown_ = false;                 ///< legCheck has led to this field, which is as it was then
     Key lastKey_ = Key::None;
 };
 

@@ -6,7 +6,6 @@
 #include "flightlog/logsheet/entry/entry_screens.h"
 #include "flightlog/logsheet/entry/stored_fields.h"
 #include "flightlog/prompts.h"
-#include "toolkit/forms/line_editor.h"
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/times.h"
 
@@ -55,13 +54,6 @@ constexpr bool isTime(int field) {
     return field % 2 == 1;
 }
 
-/// A plain number counts as hours, unless it can be hours and minutes as a clock time is typed.
-std::string withHours(std::string_view typed, bool hobbsMode) {
-    const std::string text = trim(typed);
-    const bool plain = !contains(text, ':') && !contains(text, '.');
-    return plain && (hobbsMode || lengthOf(text) <= 2) ? text + ".0" : text;
-}
-
 class AirframeEntry : private FormHooks {
 public:
     explicit AirframeEntry(Logsheet& sheet)
@@ -77,7 +69,7 @@ public:
         showOldTotals();
         const bool locked = state_ && state_->setAfterTrip;
         if (locked) warnOfManualUpdate(state_->manualUpdate);
-        for (;;) {
+        while (true) {
             const Key key = locked ? awaitLeavingKey() : enterIncrements();
             storeIncrements();
             if (key == Key::F5) return EntryScreen::Passengers;
@@ -91,9 +83,10 @@ private:
     void acftScrSetup() {
         showEntryScreen(sheet_, "FLOG106.OUT");
         const AirframeTimes increments = acftTimeCalc(sheet_.trip, sheet_.aircraft.type);
+        const FieldKind timeKind = hobbsMode_ ? FieldKind::Number : FieldKind::LongDuration;
         for (int number = 1; number <= timesInUse(sheet_.aircraft.type); ++number) {
             const TimesRow& line = timesRows.at(number - 1);
-            form_.add(isTime(number) ? FieldDef{line.row, fieldCol, timeLength, FieldKind::Program}
+            form_.add(isTime(number) ? FieldDef{line.row, fieldCol, timeLength, timeKind}
                                      : FieldDef{line.row, fieldCol, countLength, FieldKind::Number});
             setIncrement(number, increments.at(number - 1));
             console_.printAt(line.row, line.labelCol, Clr::Data, line.label);
@@ -172,14 +165,6 @@ private:
         acftTimeStore(sheet_.trip, sheet_.aircraft.type, increments);
     }
 
-    /// A time is edited here so that it reaches fldValidate as typed: a duration field would read 2 as
-    /// minutes.
-    Key inpHook(Form& form, int number, Key /*lastKey*/) override {
-        Field& field = form[number];
-        const FieldKind keys = hobbsMode_ ? FieldKind::Number : FieldKind::LongDuration;
-        return fldEdit(console_, {field.row, field.col, field.length, keys}, field.text).key;
-    }
-
     Verdict fldValidate(Form& form, const CheckedField& field) override {
         const Verdict verdict =
             isTime(field.number) ? readTime(form[field.number]) : checkFitsByte(form, field);
@@ -189,8 +174,9 @@ private:
         return verdict;
     }
 
+    /// Gives a time its value in minutes, which a field of Hobbs hours does not have yet.
     Verdict readTime(Field& field) {
-        const std::optional<ParsedDuration> time = addLTime(withHours(field.text, hobbsMode_));
+        const std::optional<ParsedDuration> time = totalTimeIn(field.text);
         if (time && !contains(field.text, '-') && lengthOf(timeLong(time->minutes).tenths) <= timeLength) {
             field.value = time->minutes;
             return Verdict::Accepted;

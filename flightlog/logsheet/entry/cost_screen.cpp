@@ -87,7 +87,7 @@ Key fuelCostScr(Logsheet& sheet) {
 
 EntryScreen costScreen(Logsheet& sheet) {
     Console& console = sheet.program.console;
-    for (;;) {
+    while (true) {
         const Key key = enterCosts(sheet);
         if (key == Key::F5) return EntryScreen::Crew;
         if (key == Key::F1 || key == Key::F4) {

@@ -8,9 +8,9 @@
 
 namespace kova {
 
-void screenTitle(Console& console, LogMode mode) {
+void screenTitle(Console& console, LogMode mode, int bottom) {
     const int item = static_cast<int>(Choice::AddLogsheet) + static_cast<int>(mode) - 1;
-    screenTitle(console, mode <= LogMode::Modify ? itemText(static_cast<Choice>(item)) : "");
+    screenTitle(console, mode <= LogMode::Modify ? itemText(static_cast<Choice>(item)) : "", bottom);
 }
 
 void logHeader(const Logsheet& sheet) {
@@ -33,10 +33,10 @@ void showHeaderScreen(const Logsheet& sheet) {
     console.printAt(8, 2, Clr::Data, repeated(glyph::line, screenColumns - 2));
 }
 
-void showEntryScreen(const Logsheet& sheet, std::string_view background) {
+void showEntryScreen(const Logsheet& sheet, std::string_view background, int bottom) {
     sheet.program.console.clear();
     sheet.program.station.screens.help(background);
-    screenTitle(sheet.program.console, sheet.mode);
+    screenTitle(sheet.program.console, sheet.mode, bottom);
 }
 
 bool hasEntries(const Logsheet& sheet) {

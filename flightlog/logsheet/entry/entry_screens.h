@@ -16,7 +16,7 @@ EntryScreen paxScreen(Logsheet& sheet);
 EntryScreen acftScreen(Logsheet& sheet);
 
 /// The logsheet's frame. Adding, deleting and modifying are named in its top line.
-void screenTitle(Console& console, LogMode mode);
+void screenTitle(Console& console, LogMode mode, int bottom = messageRow);
 
 /// Rows 3 to 6: the aircraft, the date and the log number.
 void logHeader(const Logsheet& sheet);
@@ -25,7 +25,7 @@ void logHeader(const Logsheet& sheet);
 void showHeaderScreen(const Logsheet& sheet);
 
 /// Clears the screen and draws a background from the screen library inside the logsheet's frame.
-void showEntryScreen(const Logsheet& sheet, std::string_view background);
+void showEntryScreen(const Logsheet& sheet, std::string_view background, int bottom = messageRow);
 
 /// Whether the trip is new or has been changed. One that has only been looked at keeps its sums and charges,
 /// whatever the rates are by now.

@@ -1,6 +1,10 @@
 #include "flightlog/logsheet/entry/leg_form.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "flightlog/charging/distance.h"
+#include "flightlog/field_rules.h"
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/print_pattern.h"
 
@@ -18,6 +22,10 @@ constexpr FormLayout legLayout{
 
 /// What fits into the field of a meter reading with its tenth, and into that of the fuel flow.
 constexpr int mostReading = 99'999;
+
+constexpr bool isFuel(int number) {
+    return number >= F::FuelBought && number <= F::FuelBurned;
+}
 
 TableView airportView(TableView view) {
     view.col = 28;
@@ -123,7 +131,7 @@ Verdict LegForm::fldCalc(Form& form, const CheckedField& field) {
 }
 
 std::optional<int> LegForm::legCheck(Form& form) {
-    if (!asFound_.changed(form)) return std::nullopt;
+    if (sheet_.mode != LogMode::Add && !asFound_.changed(form)) return std::nullopt;
     for (const int derived : {F::Distance, F::FuelBurned}) {
         if (checkStorable({.number = derived}) == Verdict::Refused) return derived;
     }
@@ -139,16 +147,22 @@ void LegForm::scrToRec(Form& form) {
     if (legNo_ <= sheet_.trip.legCount()) asFound_ = FormTexts(form);
 }
 
-/// Refuses a number that the record would not give back, and shows a count as whole as it is stored.
+/// Refuses a number that the record would not give back.
 Verdict LegForm::checkStorable(const CheckedField& field) {
-    Field& entry = form_[field.number];
-    if (entry.type.kind == FieldKind::Money) return checkAmount(form_, field);
-    if (entry.type.kind != FieldKind::Number) return Verdict::Accepted;
+    const FieldKind kind = form_[field.number].type.kind;
+    if (kind == FieldKind::Money) return checkAmount(form_, field);
+    if (kind != FieldKind::Number) return Verdict::Accepted;
+    const bool isCount = field.number == F::Distance || isFuel(field.number);
+    return isCount ? checkCount(field) : checkFits(form_, field, mostReading);
+}
 
-    const bool isFuel = field.number >= F::FuelBought && field.number <= F::FuelBurned;
-    if (field.number != F::Distance && !isFuel) return checkFits(form_, field, mostReading);
-    if (!isFuel && checkFits(form_, field, TripLeg::longestDistance) == Verdict::Refused)
+/// A distance or a quantity of fuel is shown as whole as it is stored.
+Verdict LegForm::checkCount(const CheckedField& field) {
+    Field& entry = form_[field.number];
+    if (field.number == F::Distance && checkFits(form_, field, TripLeg::longestDistance) == Verdict::Refused)
         return Verdict::Refused;
+    if (entry.value > std::numeric_limits<std::int16_t>::max())
+        return refuseField(form_, field.number, tooMuchFuel);
     if (checkFitsInt16(form_, field) == Verdict::Refused) return Verdict::Refused;
     if (contains(entry.text, '.')) {
         fmtFieldNum(entry, storedNumber(entry));

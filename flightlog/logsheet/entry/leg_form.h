@@ -27,7 +27,7 @@ private:
 /// The entry of one leg, which may be the one after the trip's last.
 ///
 /// A figure is worked out when one that it follows from is typed, and never merely because the cursor has
-/// passed by. A leg in which nothing has changed is neither checked nor stored.
+/// passed by. A stored trip's leg in which nothing has changed is neither checked nor stored.
 class LegForm : private FormHooks {
 public:
     LegForm(Logsheet& sheet, int legNo, int col);
@@ -46,6 +46,7 @@ private:
 
     void carryOver(const TripLeg& previous);
     Verdict checkStorable(const CheckedField& field);
+    Verdict checkCount(const CheckedField& field);
     void calculate(int number, bool typed);
     bool isDue(int number, bool typed) const;
     void measure();

@@ -117,7 +117,6 @@ Figure fuelFlow(double burned, double hours) {
 }
 
 std::optional<LegFault> findLegFault(const TripLeg& leg, bool hobbsMode) {
-    constexpr std::string_view tooMuchFuel = " VALUE AT CURSOR MUST BE LESS THAN 32000 THIS VERSION.";
     constexpr std::string_view noRoute = " ENTER BOTH AIRPORTS, OR DELETE THE LEG WITH F5";
     using F = LegField;
     using L = TripLeg;

@@ -53,6 +53,8 @@ Figure fuelBurned(double out, double in);
 /// The fuel burned in an hour, cut to four digits.
 Figure fuelFlow(double burned, double hours);
 
+inline constexpr std::string_view tooMuchFuel = " VALUE AT CURSOR MUST BE LESS THAN 32000 THIS VERSION.";
+
 /// Why a leg cannot be left, and where to mend it.
 struct LegFault {
     int field = 0;

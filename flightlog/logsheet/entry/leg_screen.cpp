@@ -17,6 +17,8 @@ namespace kova {
 namespace {
 
 constexpr LegColumns columns{.headingRow = 2, .firstCol = 22, .spacing = 8};
+/// The FIR time, where there is one, stands in the frame's bottom line.
+constexpr int frameBottom = 23;
 
 /// Says that the airframe and engine increments are not those of the legs. True: the user wants to see them.
 bool timesAlert(Console& console) {
@@ -43,7 +45,7 @@ public:
 
     EntryScreen run() {
         if (sheet_.mode == LogMode::Add) measureLegs();
-        for (;;) {
+        while (true) {
             const Key key = enterLeg();
             if (key != Key::F4 && key != Key::F10) continue;
             finishLegs();
@@ -67,7 +69,7 @@ private:
     /// Runs the current leg's form until a key leads away from it, and returns that key.
     Key enterLeg() {
         LegForm form(sheet_, legNo_, columns.col(legNo_, legNo_));
-        for (;;) {
+        while (true) {
             draw();
             if (const Key key = form.run(); act(key)) return key;
         }
@@ -130,7 +132,7 @@ private:
     bool timesDisagree() const { return hasEntries(sheet_) && acftTimeFlag(trip_, sheet_.aircraft.type); }
 
     void draw() {
-        showEntryScreen(sheet_, "FLOG3.OUT");
+        showEntryScreen(sheet_, "FLOG3.OUT", frameBottom);
         drawLabels();
         for (const int legNo : LegColumns::others(legNo_, trip_.legCount())) drawLeg(legNo);
         columns.showCurrentHeading(console_, legNo_, columns.col(legNo_, legNo_) - 1);
@@ -138,9 +140,9 @@ private:
 
     void drawLabels() {
         if (console_.settings().dayFirst()) {
-            console_.printAt(23, 2, Clr::Label,
+            console_.printAt(frameBottom, 2, Clr::Label,
                              join(glyph::doubleTitleOpen, blanks(67), glyph::doubleTitleClose));
-            console_.printAt(23, 3, Clr::Data, "FIR Time:");
+            console_.printAt(frameBottom, 3, Clr::Data, "FIR Time:");
         }
         if (trip_.header.hobbsMode()) {
             console_.printAt(7, 3, Clr::Data, "Hobbs Off:");

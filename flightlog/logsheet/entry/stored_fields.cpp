@@ -20,8 +20,7 @@ bool isTime(const Field& field) {
 
 void fmtFieldTime(Field& field, int stored) {
     if (stored < 0 || (stored == 0 && isDuration(field))) return field.clear();
-    const int minutes = stored / 100 * 60 + stored % 100;
-    const ClockTime time = timeDec(static_cast<float>(minutes) / 60);
+    const ClockTime time = timeDec(static_cast<float>(minutesIn(stored)) / 60);
     field.setValue(time.hours, time.text);
 }
 
@@ -40,8 +39,7 @@ int storedNumber(const Field& field) {
     if (field.isBlank()) return isDuration(field) ? 0 : leftBlank;
     if (!isTime(field)) return roundToInt(field.value);
     // The text is what the user has seen; the value of a duration may hold a fraction of a minute more.
-    const int minutes = addTime(field.text).value_or(ParsedDuration{}).minutes;
-    return minutes / 60 * 100 + minutes % 60;
+    return storedTimeOf(addTime(field.text).value_or(ParsedDuration{}).minutes);
 }
 
 void fmtFieldMoney(Field& field, double amount, const MoneyFormat& format) {

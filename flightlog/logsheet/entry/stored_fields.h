@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/files/record.h"
+#include "records/trips.h"
 #include "toolkit/forms/form.h"
 #include "toolkit/values/money.h"
 
 namespace kova {
-
-/// What a record holds for a field that was left blank.
-inline constexpr int leftBlank = -1;
 
 /// Puts a stored number into a field: hours x 100 + minutes into a clock time or a duration, else a count.
 void fmtFieldNum(Field& field, int stored);

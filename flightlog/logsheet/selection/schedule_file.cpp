@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "flightlog/logsheet/entry/stored_fields.h"
 #include "toolkit/values/numbers.h"
 
 namespace kova {
