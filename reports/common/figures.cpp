@@ -1,5 +1,6 @@
 #include "reports/common/figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/values/times.h"
@@ -32,6 +33,12 @@ std::string numFmt(double value, int width, int decimals) {
     if (text.starts_with("0.")) text.erase(0, 1);
     if (units < 0) text.insert(0, 1, '-');
     return fitted(text, width);
+}
+
+FigureRow& FigureRow::add(int end, std::string_view figure) {
+    const std::string digits = trim(figure);
+    if (end <= width_) text_ += blanks(std::max(end - lengthOf(text_) - lengthOf(digits), 1)) + digits;
+    return *this;
 }
 
 }  // namespace kova

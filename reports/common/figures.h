@@ -32,4 +32,20 @@ std::string fitted(std::string_view text, int width);
 /// A number with a fixed count of decimals, fitted to a width.
 std::string numFmt(double value, int width, int decimals);
 
+/// A line of right-justified figures after a label. The viewer cuts a line at the report's width, which must
+/// never leave part of a figure: so one that is too long for its column uses up the blanks around it, and a
+/// column beyond the width is left out.
+class FigureRow {
+public:
+    FigureRow(std::string_view label, int width) : text_(trimRight(label)), width_(width) {}
+
+    /// Adds a figure that is to end in a column.
+    FigureRow& add(int end, std::string_view figure);
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    int width_;
+};
+
 }  // namespace kova

@@ -1,7 +1,5 @@
 #include "reports/departments/usage_report.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 #include "reports/common/page_writer.h"
@@ -35,11 +33,6 @@ struct End {
 
 /// From the hours on, a subtotal's figures stand this much further left.
 constexpr int subtotalShift = 2;
-
-struct Figure {
-    int end;
-    std::string text;
-};
 
 int widthOf(const Company& company) {
     if (!company.option(ReportOptions::rptDeptWide1)) return basicWidth;
@@ -84,58 +77,47 @@ private:
 
     void departmentLine(const DepartmentRow& row) {
         const UsageShares shares = all_.sharesOf(row.usage);
-        std::string line = row.name;
-        add(line, {{End::count, decimalText(row.usage.count)}});
+        FigureRow line(row.name, out_.rptWidth);
+        line.add(End::count, decimalText(row.usage.count));
         addPassengers(line, row.usage, shares);
-        add(line, {{End::countShare, shareText(shares.count)}});
+        line.add(End::countShare, shareText(shares.count));
         addHoursAndCharges(line, row.usage, shares.hours);
-        add(line, {{End::chargeShare, printUsing("###.##_%", {shares.charges})}});
-        out_.text(line).line(" ");
+        line.add(End::chargeShare, printUsing("###.##_%", {shares.charges}));
+        out_.text(line.text()).line(" ");
         ++out_.lineCount;
     }
 
     void subtotal(std::string_view company, const Usage& usage) {
         const UsageShares shares = all_.sharesOf(usage);
-        std::string line = join(company, " TOTALS");
+        FigureRow line(join(company, " TOTALS"), out_.rptWidth);
         addPassengers(line, usage, shares);
         addHoursAndCharges(line, usage, shares.hours, subtotalShift);
-        out_.line(repeated('-', fullWidth)).line(line).line(repeated('-', fullWidth)).line(" ");
+        out_.line(repeated('-', fullWidth)).line(line.text()).line(repeated('-', fullWidth)).line(" ");
         out_.lineCount += 4;
     }
 
     void grandTotals() {
-        std::string line = "TOTALS";
-        add(line, {{End::count, decimalText(all_.total.count)}});
+        FigureRow line("TOTALS", out_.rptWidth);
+        line.add(End::count, decimalText(all_.total.count));
         addPassengers(line, all_.total, {.passengers = 100, .paxDistance = 100});
         addHoursAndCharges(line, all_.total, 100);
         breakIfFull();
-        out_.line(repeated('=', fullWidth)).line(line).line(repeated('=', fullWidth));
+        out_.line(repeated('=', fullWidth)).line(line.text()).line(repeated('=', fullWidth));
         out_.lineCount += 4;
     }
 
-    void addPassengers(std::string& line, const Usage& usage, const UsageShares& shares) const {
-        add(line, {{End::average, averageText(usage)},
-                   {End::passengers, decimalText(usage.passengers)},
-                   {End::paxDistance, paxDistanceText(usage)},
-                   {End::paxShare, shareText(shares.passengers)},
-                   {End::distanceShare, shareText(shares.paxDistance)}});
+    static void addPassengers(FigureRow& line, const Usage& usage, const UsageShares& shares) {
+        line.add(End::average, averageText(usage));
+        line.add(End::passengers, decimalText(usage.passengers));
+        line.add(End::paxDistance, paxDistanceText(usage));
+        line.add(End::paxShare, shareText(shares.passengers));
+        line.add(End::distanceShare, shareText(shares.paxDistance));
     }
 
-    void addHoursAndCharges(std::string& line, const Usage& usage, double hoursShare, int shift = 0) const {
-        add(line, {{End::hours - shift, timeText(usage.minutes)},
-                   {End::hoursShare - shift, shareText(hoursShare)},
-                   {End::charges - shift, printUsing("$$,###,###.##", {usage.charges})}});
-    }
-
-    /// The viewer cuts a line at the report's width, which must never leave part of a figure. So a column
-    /// beyond it is left out, and a figure too long for its column uses up the blanks around it.
-    void add(std::string& line, std::initializer_list<Figure> figures) const {
-        for (const Figure& figure : figures) {
-            if (figure.end > out_.rptWidth) return;
-            const std::string text = trim(figure.text);
-            line = trimRight(line);
-            line += blanks(std::max(figure.end - lengthOf(line) - lengthOf(text), 1)) + text;
-        }
+    void addHoursAndCharges(FigureRow& line, const Usage& usage, double hoursShare, int shift = 0) const {
+        line.add(End::hours - shift, timeText(usage.minutes));
+        line.add(End::hoursShare - shift, shareText(hoursShare));
+        line.add(End::charges - shift, printUsing("$$,###,###.##", {usage.charges}));
     }
 
     void footer(bool withSifl) {

@@ -5,7 +5,7 @@ namespace {
 
 using Totals = PeriodTotals;
 
-constexpr std::string_view totalPattern = "$$#######.##    ";
+constexpr std::string_view totalPattern = "$$#######.##";
 
 // Operations
 
@@ -106,6 +106,22 @@ void paxUtilization(PeriodSheet& sheet) {
     sheet.loadFactorLine();
 }
 
+/// For each period: the band's legs and their share, its fuel per hour, and its share of the passengers.
+std::string bandLine(const PeriodColumns& columns, int index) {
+    constexpr int periodWidth = 19;
+    const auto whole = [](double value) { return printUsing("#", {value}); };
+    FigureRow row(printUsing("####-####", {bandBound[index], bandBound[index + 1] - 1}), PeriodSheet::width);
+    for (int left = 10; const Totals& column : columns) {
+        const BandTotals& band = column.inBand[index];
+        row.add(left + 3, whole(band.legs));
+        row.add(left + 7, whole(percent(band.legs, column.legs)));
+        row.add(left + 13, whole(ratio(band.fuel, band.hours)));
+        row.add(left + 17, whole(percent(band.passengers, column.legPassengers)));
+        left += periodWidth;
+    }
+    return row.text();
+}
+
 void distanceBands(PeriodSheet& sheet) {
     sheet.line().at(11);
     sheet.line(join("______", sheet.caption(1), "______  _", sheet.caption(2), "_____  __", sheet.caption(3),
@@ -113,16 +129,7 @@ void distanceBands(PeriodSheet& sheet) {
     sheet.line("LEG       NO.  %   FUEL  %   NO.  %   FUEL  %   NO.  %   FUEL  %");
     sheet.line("DISTANCE  FLT FLTS HOUR PAX  FLT FLTS HOUR PAX  FLT FLTS HOUR PAX");
     sheet.line(" (N.M.)");
-    for (int index = 0; index < bandCount; ++index) {
-        sheet.pattern("####-#### ", {bandBound[index], bandBound[index + 1] - 1});
-        for (const Totals& column : sheet.columns) {
-            const BandTotals& band = column.inBand[index];
-            sheet.pattern("### ###  #### ###  ",
-                          {band.legs, percent(band.legs, column.legs), ratio(band.fuel, band.hours),
-                           percent(band.passengers, column.legPassengers)});
-        }
-        sheet.endLine();
-    }
+    for (int index = 0; index < bandCount; ++index) sheet.line(bandLine(sheet.columns, index));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace kova {
 namespace {
 
-constexpr std::string_view fmtInt7 = "#######         ";
+constexpr std::string_view fmtInt7 = "#######";
+constexpr int periodWidth = 16;  ///< from one period's figure to the next
 constexpr int hoursColumn = 21;
 constexpr int moneyColumn = 23;
 constexpr int hoursWidth = 8;
@@ -30,7 +31,7 @@ PeriodSheet::PeriodSheet(OpsTally& program, const Selection& selection, const Pe
       settings(program.settings),
       columns(totals),
       selection_(selection),
-      fmtMoney_(program.console.settings().dayFirst() ? "  #####.##      " : "$$#####.##      ") {
+      fmtMoney_(program.console.settings().dayFirst() ? "  #####.##" : "$$#####.##") {
     const std::string& company = settings.company.companyName;
     const AircraftRec aircraft = namesake(selection);
     if (!company.empty()) text(blanks(roundToInt(32 - lengthOf(company) / 2.0))).line(company);
@@ -51,9 +52,12 @@ void PeriodSheet::captionLine(std::string_view label) {
 }
 
 void PeriodSheet::figureLine(std::string_view label, std::string_view layout, const Figure& figure) {
-    text(label);
-    for (const PeriodTotals& column : columns) pattern(layout, {figure(column)});
-    endLine();
+    FigureRow row(label, width);
+    for (int end = lengthOf(label) + lengthOf(layout); const PeriodTotals& column : columns) {
+        row.add(end, printUsing(layout, {figure(column)}));
+        end += periodWidth;
+    }
+    line(row.text());
 }
 
 void PeriodSheet::countLine(std::string_view label, const Figure& figure) {

@@ -93,9 +93,10 @@ Key askPeriods(OpsTally& program, Selection& selection) {
         form[field++].setValue(month.periodCode, month.periodText);
 
     const Key key = check.run(form, periodSpans);
-    if (key == Key::F10) return key;
-    for (int field = 1; field <= form.fldCount(); ++field)
-        periods[field - 1] = {form[field].text, roundToInt(form[field].value)};
+    // Quitting checks nothing, so only what is a month is kept for the next report.
+    for (int field = 1; Month & month : periods)
+        if (const ParsedMonth typed = mmyyStr(form[field++].text); typed.valid)
+            month = {typed.text, typed.value};
     program.periods = periods;
     return key;
 }

@@ -122,6 +122,20 @@ TEST_F(PeriodReports, FollowTheCompanysUnitsAndOptions) {
     EXPECT_EQ(lineOf("CATERING"), "CATERING/SERVICE            0.00           85.10           85.10");
 }
 
+TEST_F(PeriodReports, FiguresTooLongForTheirColumnsStayWithinThePage) {
+    PeriodRec busy = summary(april);
+    busy.set(PeriodRec::directCost(1), 1234567.89);
+    busy.set(PeriodRec::legs, 2000);
+    busy.set(PeriodRec::legsInBand(6), 1500);
+    data.write("N1A.DAT", std::string(busy.bytes()));
+    run(opsRpt, {"N1", "N2"});
+    EXPECT_EQ(lineOf("FUEL/OIL"), "FUEL/OIL             $1234567.89     $1234567.89     $1234567.89");
+    leavesViewer();
+    run(utilRpt, {"N1"});
+    // 4,200 pounds in three and a half hours.
+    EXPECT_EQ(lineOf(" 500- 699"), " 500- 699 1500 75  1200 100 1500  75  1200 100 1500  75  1200 100");
+}
+
 TEST_F(PeriodReports, APeriodRunsIntoTheNextCentury) {
     keepBooks([](TripKeep& books) {
         for (const NumericDate date : {991130, 991231, 101, 201})

@@ -149,6 +149,19 @@ TEST_F(SelectionScreens, ChecksThePeriodsAndOffersThemToTheNextReport) {
     EXPECT_THAT(codes, ElementsAre(8903, 9006, 9007, 8905, 9004));
 }
 
+TEST_F(SelectionScreens, QuittingKeepsThePeriodsThatAreMonths) {
+    select(ReptKind::Utilization);
+    choosesAll();
+    user.fills("2/00").types("13/89").presses(Key::F10);
+    ASSERT_TRUE(finished());
+
+    select(ReptKind::Utilization);
+    choosesAll();
+    entersPeriods();
+    EXPECT_EQ(selection.value().periods[0].periodCode, 2);
+    EXPECT_EQ(selection.value().periods[1].periodCode, 9001);
+}
+
 TEST_F(SelectionScreens, LegTypesStartAsTheChargeableOnesAndAreKept) {
     selectMay(ReptKind::DepartmentUtilization);
     EXPECT_EQ(screen.at(13, 31, 14), " 2 - PAX FERRY");
