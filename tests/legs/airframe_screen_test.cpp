@@ -64,6 +64,12 @@ TEST_F(AirframeScreen, KeepsTheMinutesThatHobbsTenthsLeaveOut) {
     EXPECT_EQ(stored(), (AirframeTimes{225, 3, 7200, 3, 234, 3}));
 }
 
+TEST_F(AirframeScreen, ACountTypedAgainAfterARefusalIsNotLost) {
+    enter(flown(), LogMode::Modify);
+    user.fills("", "-1").presses(Key::Space, " 3", Key::F10);
+    EXPECT_EQ(stored()[1], 3);
+}
+
 TEST_F(AirframeScreen, TakesNoEntriesForATripBeforeAManualUpdate) {
     plane.set(AircraftRec::manualUpdate, " 5/11/90");
     app.aircraft.rewrite(1, plane.bytes());

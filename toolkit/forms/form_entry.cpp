@@ -221,7 +221,8 @@ private:
             field().setValue(current_.oldValue, current_.oldText);
             form_.showInput(number());
         }
-        return field().text == current_.oldText || check() != Verdict::Refused;
+        const bool asChecked = field().text == current_.oldText && field().value == current_.oldValue;
+        return asChecked || check() != Verdict::Refused;
     }
 
     Leaving leaveChecked(Key key, char rule) {
