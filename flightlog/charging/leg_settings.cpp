@@ -148,4 +148,12 @@ std::vector<LegChargeSettings> reallocatedSettings(const Logsheet& sheet) {
     return legs;
 }
 
+void releaseTripCharge(Logsheet& sheet) {
+    std::optional<ChgRec> first = ownChargeRecord(sheet, 1);
+    if (!first || costFormOf(sheet.trip) != CostForm::TripCharge) return;
+    first->blank(ChgRec::directCosts);
+    if ((*first)[ChgRec::basis] == ChargeBasis::FlatRate) first->set(ChgRec::rate, zeroRate);
+    sheet.chargeWork.put(1, *first);
+}
+
 }  // namespace kova

@@ -35,4 +35,7 @@ LegChargeSettings legSettings(const Logsheet& sheet, int legNo);
 /// that has had the basis and rate of the one before it.
 std::vector<LegChargeSettings> reallocatedSettings(const Logsheet& sheet);
 
+/// Before a leg is inserted in front of leg 1: takes the trip charge off that leg, or both would bill it.
+void releaseTripCharge(Logsheet& sheet);
+
 }  // namespace kova

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "flightlog/charging/dept_texts.h"
+#include "flightlog/charging/leg_settings.h"
 #include "sample/department.h"
 #include "tests/charging/charging_test.h"
 
@@ -135,6 +136,14 @@ TEST_F(PaxGridTest, ATripChargeIsMadeOnce) {
     EXPECT_THAT(charges(1), ElementsAre(2562, 2562));
     EXPECT_THAT(charges(2), ElementsAre(0, 0));
     EXPECT_THAT(charges(3), ElementsAre(0, 0));
+
+    const TripLeg inFront = scheduled().leg(1).record;
+    releaseTripCharge(*sheet);
+    sheet->legInsert(1);
+    trip.leg(1).record = inFront;
+    updPaxChg(*sheet);
+    EXPECT_THAT(charges(1), ElementsAre(2562, 2562));
+    EXPECT_THAT(charges(2), ElementsAre(0, 0));
 }
 
 TEST_F(PaxGridTest, AChangedTripChargeReachesTheLegsThatHaveNoRateOfTheirOwn) {

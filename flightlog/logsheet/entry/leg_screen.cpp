@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flightlog/charging/leg_settings.h"
 #include "flightlog/charging/pax_grid.h"
 #include "flightlog/logsheet/books/aircraft_times.h"
 #include "flightlog/logsheet/entry/entry_screens.h"
@@ -112,6 +113,7 @@ private:
         if (trip_.legCount() == maxLegs) return refuse();
         console_.printLine(statusRow, Clr::Status, "Inserting Leg" + numberText(legNo_));
         console_.plsWait();
+        if (legNo_ == 1) releaseTripCharge(sheet_);
         sheet_.legInsert(legNo_);
         return true;
     }
