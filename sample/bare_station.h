@@ -14,7 +14,9 @@ namespace kova::sample {
 class BareStation {
 public:
     BareStation(Terminal& terminal, Disk& disk)
-        : station_({terminal, clock_, disk, printers_, host_}, {}, OpenWording::Full) {}
+        : station_({terminal, clock_, disk, printers_, host_}, {}, OpenWording::Full) {
+        keepFreedMemory();
+    }
 
     Station& station() { return station_; }
 

@@ -57,7 +57,7 @@ private:
 
     DataDirectory& directory_;
     std::unique_ptr<DiskFile> file_;  ///< null while closed, or not on the disk
-    PageCache cache_;
+    PageCache cache_{16 << 20};
     int handles_ = 0;
     int exclusiveHandles_ = 0;
     bool exists_ = false;

@@ -5,7 +5,9 @@
 namespace kova {
 namespace {
 
-constexpr std::int64_t mostUnwrittenBytes = 1 << 20;
+constexpr std::int64_t mostUnwrittenBytes = 512 << 10;
+/// Work files are gone through from end to end, so their pages are better used again than kept.
+constexpr std::int64_t mostCleanBytes = 512 << 10;
 
 }  // namespace
 
@@ -15,7 +17,7 @@ void FrozenFile::read(std::int64_t offset, std::span<char> bytes) {
 }
 
 PrivateFile::PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenMode mode)
-    : OpenFile(std::move(name)), file_(std::move(file)), mode_(mode) {
+    : OpenFile(std::move(name)), file_(std::move(file)), mode_(mode), cache_(mostCleanBytes) {
     cache_.reset(file_.get());
 }
 

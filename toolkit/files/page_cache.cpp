@@ -7,13 +7,13 @@
 namespace kova {
 
 void PageCache::reset(const DiskFile* file) {
-    *this = {};
+    *this = PageCache(mostCleanPages_ * pageSize);
     file_ = file;
     size_ = diskSize_ = keptSize_ = file != nullptr ? std::min(file->size(), largestFile) : 0;
 }
 
 void PageCache::readAhead() {
-    if (keptSize_ <= mostCleanPages * pageSize) {
+    if (keptSize_ <= mostCleanPages_ * pageSize) {
         for (std::int64_t index = 0; index * pageSize < keptSize_; ++index) {
             page(index);
         }
@@ -111,7 +111,7 @@ void PageCache::writeTo(DiskFile& file) {
 }
 
 PageCache::Page& PageCache::load(std::int64_t index) {
-    if (pageCount_ - std::ssize(dirtyPages_) > mostCleanPages) {
+    if (pageCount_ - std::ssize(dirtyPages_) > mostCleanPages_) {
         for (std::int64_t other = 0; other < std::ssize(pages_); ++other) {
             if (has(other) && pages_[other]->dirtyTo == 0) {
                 drop(other);

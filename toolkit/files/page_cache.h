@@ -23,6 +23,8 @@ inline constexpr std::int64_t longestPiece = 64 << 10;
 /// up when there are too many; the others stay until writeTo or reset.
 class PageCache {
 public:
+    explicit PageCache(std::int64_t mostCleanBytes) : mostCleanPages_(mostCleanBytes / pageSize) {}
+
     /// Forgets everything and stands for `file`, which must outlive its use. Null is an empty file.
     void reset(const DiskFile* file);
     /// Reads all of a file that fits into the cache.
@@ -45,7 +47,6 @@ public:
 
 private:
     static constexpr std::int64_t pageSize = 16 << 10;
-    static constexpr std::int64_t mostCleanPages = 1024;
 
     struct Page {
         std::array<char, pageSize> bytes{};
@@ -59,6 +60,7 @@ private:
     void drop(std::int64_t index);
     std::vector<ByteRange> dirtyRanges(std::int64_t limit) const;
 
+    std::int64_t mostCleanPages_;
     const DiskFile* file_ = nullptr;
     std::vector<std::unique_ptr<Page>> pages_;
     std::set<std::int64_t> dirtyPages_;

@@ -1,5 +1,6 @@
 #include "toolkit/platform/process.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,14 @@ bool hasTerminal() {
     return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
 }
 
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    // Setting one threshold stops the other from adapting.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 void replaceProgram(const std::string& path, const std::vector<std::string>& arguments) {
     std::vector words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -41,7 +50,9 @@ struct LinuxMachine::Devices {
     PosixHost host{programDirectory()};
 };
 
-LinuxMachine::LinuxMachine() : devices_(std::make_unique<Devices>()) {}
+LinuxMachine::LinuxMachine() : devices_(std::make_unique<Devices>()) {
+    keepFreedMemory();
+}
 
 LinuxMachine::~LinuxMachine() = default;
 
