@@ -7,7 +7,7 @@ namespace kova::sample {
 namespace {
 
 // The built-in leg types.
-constexpr int passengerFerry = 2;
+constexpr int passengerFerry = 2;  ///< flown empty, and charged to whoever is named
 constexpr int personal = 3;
 constexpr int maintenanceFerry = 4;
 constexpr int training = 6;
@@ -57,7 +57,7 @@ void flyCitation(TripKeep& program) {
         .leg("KTEB", "KPBI").times(854, 900, 1130, 1136).fuelBurned(6200, 2700).fuelBought(620, 3844)
             .type(personal).passenger(imputed("ANN", "ANN")).passenger(imputed("JOE", "ANN"))
         .leg("KPBI", "KTEB").times(1254, 1300, 1518, 1524).fuelBurned(6000, 2800).fuelBought(490, 2989)
-            .type(passengerFerry).charged(ChargeBasis::FlightHour, "2400", ChargeTo::Authorizer, "ANN")
+            .type(passengerFerry).passengers({"ANN"})
         .save(program, "N100KV");
     TripBuilder(monthsAgo(program, 1, 23), "107").crew("RRU", 630, 2000).crew("TTR", 630, 2000)
         .cost(CostItem::LandingFees, 340).cost(CostItem::Service, 275)
@@ -115,7 +115,7 @@ void flyKingAir(TripKeep& program) {
         .leg("KTEB", "KACK").times(1554, 1600, 1654, 1700).hobbs(6532.4F, 6533.3F).fuelBurned(2500, 1800)
             .fuelBought(160, 992).type(personal).passenger(imputed("BEN", "BEN"))
         .leg("KACK", "KTEB").times(1754, 1800, 1900, 1906).hobbs(6533.3F, 6534.3F).fuelBurned(1800, 1050)
-            .type(passengerFerry).charged(ChargeBasis::NauticalMile, "6", ChargeTo::Authorizer, "BEN")
+            .type(passengerFerry).passengers({"BEN"})
         .save(program, "N300KV");
     TripBuilder(monthsAgo(program, 2, 25), "303").crew("RRU", 1800, 2130).crew("TTR", 1800, 2130)
         .leg("KTEB", "KTEB", 90).times(1854, 1900, 2030, 2036).hobbs(6534.3F, 6535.8F).fuelBurned(2400, 1350)

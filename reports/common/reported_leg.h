@@ -59,12 +59,12 @@ void forEachLeg(const TripReader& trip, Visit visit) {
     for (int legNo = 1; legNo <= std::ssize(trip.legs()); ++legNo) visit(ReportedLeg(trip, legNo));
 }
 
-/// Calls `visit` with each leg that an aircraft flew in a date range. False: the user has stopped it with
-/// Esc.
+/// Calls `visit` with each leg that an aircraft flew in a date range, without its charges. False: the user
+/// has stopped it with Esc.
 template <class Visit>
 [[nodiscard]] bool scanLegs(OpsTally& program, const AircraftRec& aircraft, const DateRange& range,
                             Visit visit) {
-    for (TripReader trip(program.files, aircraft, range); trip.next();) {
+    for (TripReader trip(program.files, aircraft, range, TripReader::Reading::TripsAlone); trip.next();) {
         forEachLeg(trip, visit);
         if (program.console.escapeTyped()) return false;
     }

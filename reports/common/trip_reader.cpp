@@ -16,8 +16,10 @@ NumericDate dateOf(std::string_view key) {
 }
 
 /// The trip file and the three that go with it, as they stand at one moment.
-std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft) {
-    const AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
+std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft, TripReader::Reading reading) {
+    AircraftFileNames names = acftFileNames(aircraft[AircraftRec::registration]);
+    // No file has an empty name.
+    if (reading == TripReader::Reading::TripsAlone) names = {.tripFileName = names.tripFileName};
     return files.snapshot({{names.tripFileName, TripHdr::length},
                            {names.xFileName, TripXHdr::length},
                            {names.purFileName, ChgRec::length},
@@ -33,8 +35,8 @@ std::optional<Layout> recordIn(const RecordFile& file, int number) {
 
 }  // namespace
 
-TripReader::TripReader(Files& files, const AircraftRec& aircraft, const DateRange& range)
-    : TripReader(tripFileOpen(files, aircraft), range) {}
+TripReader::TripReader(Files& files, const AircraftRec& aircraft, const DateRange& range, Reading reading)
+    : TripReader(tripFileOpen(files, aircraft, reading), range) {}
 
 TripReader::TripReader(const std::vector<RecordFile>& books, const DateRange& range)
     : trips_(books.at(0)), extensions_(books.at(1)), charges_(books.at(2)), deptTexts_(books.at(3)) {

@@ -22,7 +22,11 @@ namespace kova {
 ///         for (const TripLeg& leg : trip.legs()) ...
 class TripReader {
 public:
-    TripReader(Files& files, const AircraftRec& aircraft, const DateRange& range);
+    /// The files of the charges are three times as large as the trips. Without them, no trip has any.
+    enum class Reading { TripsAlone, WithCharges };
+
+    TripReader(Files& files, const AircraftRec& aircraft, const DateRange& range,
+               Reading reading = Reading::WithCharges);
 
     /// Moves on to the next trip; false when the range has no more.
     bool next();

@@ -15,8 +15,8 @@ std::filesystem::path programDirectory();
 /// Whether input and output are both a terminal.
 bool hasTerminal();
 
-/// Keeps freed memory for the next use. Fresh memory costs more than the reading of a file into it, and a report
-/// reads one aircraft's files after another.
+/// Keeps freed memory for the next use. Fresh memory costs more than the reading of a file into it, and a
+/// report reads one aircraft's files after another.
 void keepFreedMemory();
 
 /// Runs another program in this one's place; `arguments` are the words after its name. No destructor runs,
