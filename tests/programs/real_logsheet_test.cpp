@@ -1,5 +1,6 @@
 // A logsheet from its entry to its deletion, in the real program on a real terminal.
 
+#include "tests/programs/landmarks.h"
 #include "tests/rig/logsheet_test.h"
 #include "tests/rig/schedule_entry.h"
 #include "tests/rig/tmux.h"
@@ -7,16 +8,13 @@
 namespace kova::test {
 namespace {
 
-constexpr std::string_view aircraftPick = "Move Cursor to Aircraft Number";
-constexpr std::string_view logsheetMenu = "Change Logsheet Date/Number";
-
 class LogsheetOnATerminal : public LogsheetTest {
 protected:
     /// Starts the program, and picks the aircraft for a new logsheet.
     Tmux& launch(const char* option = "") {
         Tmux& tmux = tmux_.emplace(
             Launch{.program = binDirectory() / "TRIPKEEP", .directory = data.path(), .arguments = {option}});
-        tmux.waitFor("K O V A").presses(Key::Enter).waitFor(logsheetMenu).presses(Key::F1);
+        tmux.waitFor(cover).presses(Key::Enter).waitFor(logsheetMenu).presses(Key::F1);
         return tmux.waitFor(aircraftPick).presses(Key::Enter);
     }
 
@@ -52,7 +50,7 @@ TEST_P(RealLogsheet, IsAddedModifiedMovedAndDeleted) {
     tmux.fills("", "KORD", "", "1000", "1010", "1210", "1220").presses(Key::F4).waitFor("CREW DUTY TIMES");
     tmux.fills("ABC", "700", "1530", "", "DEF").presses(Key::F1).fills("ABC", "", "DEF").presses(Key::Down);
     tmux.fills("DEF").presses(Key::F4).waitFor("Landing Fees").fills("", "12500").presses(Key::F4);
-    tmux.waitFor("Select Type of Leg").fills("", "ADAMS").presses(Key::F1).fills("", "BAKER");
+    tmux.waitFor(typeWindow).fills("", "ADAMS").presses(Key::F1).fills("", "BAKER");
     tmux.presses(Key::F4).waitFor("A/C Landings").presses(Key::F10, "S");
     EXPECT_EQ(airframeMinutes(), 40 + 120);
     EXPECT_EQ(stored<TripHdr>(1).amount(TripHdr::cost(CostItem::LandingFees)), 125);
@@ -61,10 +59,7 @@ TEST_P(RealLogsheet, IsAddedModifiedMovedAndDeleted) {
     EXPECT_EQ(stored<TripLeg>(3)[TripLeg::paxCode(1)], "BAKER");
 
     goTo(Key::F3);
-    tmux.fills("5/10/90", "")
-        .presses(Key::F1, Key::F5, "Y", Key::F10)
-        .waitFor("Modify Option")
-        .presses(Key::F7);
+    tmux.fills("5/10/90", "").presses(Key::F1, Key::F5, "Y", Key::F10).waitFor(modifyMenu).presses(Key::F7);
     EXPECT_EQ(airframeMinutes(), 120);
 
     goTo(Key::F4);
@@ -112,7 +107,7 @@ TEST_F(RealCosts, AreOneChargeForATripInHobbsMode) {
     tmux.fills("5/10/90", "101").fills("KTEB", "KBED", "", "", "1234.5", "1235.2").presses(Key::F1);
     tmux.fills("", "KORD", "", "", "", "1237").presses(Key::F4).fills("ABC").presses(Key::F1).fills("ABC");
     tmux.presses(Key::F4).waitFor("TRIP CHARGE AND COSTS").fills("", "", "", "", "100.", "N");
-    tmux.presses(Key::End, "7.5", Key::F4).waitFor("Select Type of Leg").fills("", "ADAMS").presses(Key::F1);
+    tmux.presses(Key::End, "7.5", Key::F4).waitFor(typeWindow).fills("", "ADAMS").presses(Key::F1);
     tmux.fills("", "ADAMS").presses(Key::F4);
     tmux.waitFor("A/C Landings").fills("", "", "3").presses(Key::F10, "S");
 
@@ -143,14 +138,14 @@ TEST_F(RealCosts, StayWithTheirLegsWhenATripBeforeAnotherGrowsAndShrinks) {
 
     goTo(Key::F3);
     tmux.fills("5/10/90", "").presses(Key::F1, Key::F6).fills("KORD", "KTEB", "", "", "500", "700");
-    tmux.presses(Key::F10).waitFor("Modify Option").presses(Key::F3, Key::F1).fills("", "5.");
-    tmux.presses(Key::F10).waitFor("Modify Option").presses(Key::F7);
+    tmux.presses(Key::F10).waitFor(modifyMenu).presses(Key::F3, Key::F1).fills("", "5.");
+    tmux.presses(Key::F10).waitFor(modifyMenu).presses(Key::F7);
     EXPECT_EQ(airframeMinutes(), 120 + 40 + 40);
     EXPECT_EQ(cost(CostItem::LandingFees), 25);
     EXPECT_THAT((std::array{landingFeeAt(2), landingFeeAt(3), landingFeeAt(5)}), ElementsAre(5, 20, 70));
 
     tmux.fills("", "5/10/90", "").presses(Key::F1, Key::F1, Key::F5, "Y", Key::F10);
-    tmux.waitFor("Modify Option").presses(Key::F7);
+    tmux.waitFor(modifyMenu).presses(Key::F7);
     EXPECT_EQ(airframeMinutes(), 120 + 40);
     EXPECT_EQ(cost(CostItem::LandingFees), 5);
     EXPECT_THAT((std::array{landingFeeAt(2), landingFeeAt(4)}), ElementsAre(5, 70));

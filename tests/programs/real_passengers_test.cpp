@@ -3,15 +3,12 @@
 #include <tuple>
 
 #include "sample/department.h"
+#include "tests/programs/landmarks.h"
 #include "tests/rig/logsheet_test.h"
 #include "tests/rig/tmux.h"
 
 namespace kova::test {
 namespace {
-
-constexpr std::string_view aircraftPick = "Move Cursor to Aircraft Number";
-constexpr std::string_view modifyMenu = "Modify Option";
-constexpr std::string_view typeWindow = "Select Type of Leg";
 
 /// The parameters: whether passengers are charged, and whether company and department are two fields.
 class RealPassengers : public LogsheetTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
@@ -25,7 +22,7 @@ protected:
                              width);
         }
         tmux.emplace(Launch{.program = binDirectory() / "TRIPKEEP", .directory = data.path()});
-        tmux->waitFor("K O V A").presses(Key::Enter).waitFor("Add a Logsheet").presses(Key::F1);
+        tmux->waitFor(cover).presses(Key::Enter).waitFor("Add a Logsheet").presses(Key::F1);
     }
 
     /// Replaces the current row's department, or the part of it that follows the company.

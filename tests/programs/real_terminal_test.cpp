@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/programs/landmarks.h"
 #include "tests/rig/installation.h"
 #include "tests/rig/tmux.h"
 
@@ -17,9 +18,6 @@ namespace fs = std::filesystem;
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-constexpr std::string_view cover = "K O V A";
-constexpr std::string_view hints = "Press ? for more help.";
 
 class RealTerminal : public ::testing::Test {
 protected:

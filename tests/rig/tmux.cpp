@@ -85,10 +85,12 @@ std::string tmuxName(Key key) {
 Tmux::Tmux(const Launch& launch) {
     control_.write("start", startScript(launch, control_.path()));
     control_.write("settings", "set -g status off\n");
+    const std::string transcriber = "cat >" + shellWord((control_.path() / "transcript").string());
     const std::string complaint =
         tmux("-f " + shellWord((control_.path() / "settings").string()) + " new-session -d -x " +
              std::to_string(launch.columns) + " -y " + std::to_string(launch.rows) + " sh " +
-             shellWord((control_.path() / "start").string()));
+             shellWord((control_.path() / "start").string()) +
+             (launch.transcribed ? " \\; pipe-pane " + shellWord(transcriber) : ""));
     if (!complaint.empty()) throw std::runtime_error("tmux did not start: " + complaint);
     // The pipe closes even when the test is killed.
     watchdog_ =

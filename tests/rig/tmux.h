@@ -22,6 +22,7 @@ struct Launch {
     std::string term = "tmux-256color";
     int columns = screenColumns;
     int rows = screenRows;
+    bool transcribed = false;  ///< keeps all that the program writes, for Tmux::transcript
 };
 
 /// A real program on a real terminal: a tmux server of its own, which ends with the test, however that ends.
@@ -63,6 +64,8 @@ public:
     std::string colouredScreen() const;
     std::string row(int row) const;
     Position cursor() const;
+    /// All that a transcribed program has written to its terminal, screens that nobody waited for included.
+    std::string transcript() const { return control_.read("transcript"); }
 
     Tmux& resize(int columns, int rows);
     Tmux& signal(int number);
