@@ -37,7 +37,8 @@ std::string numFmt(double value, int width, int decimals) {
 
 FigureRow& FigureRow::add(int end, std::string_view figure) {
     const std::string digits = trim(figure);
-    if (end <= width_) text_ += blanks(std::max(end - lengthOf(text_) - lengthOf(digits), 1)) + digits;
+    const int leastGap = text_.empty() ? 0 : 1;
+    if (end <= width_) text_ += blanks(std::max(end - lengthOf(text_) - lengthOf(digits), leastGap)) + digits;
     return *this;
 }
 

@@ -1,7 +1,6 @@
 #include "reports/passengers/old_summary.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 
@@ -35,6 +34,18 @@ struct Columns {
 
 constexpr Columns narrowColumns{normalPrintWidth, 26, 32};
 constexpr Columns wideColumns{compressedPrintWidth, 49, 78};
+
+/// The column in which each figure of a summary ends.
+struct SummaryEnd {
+    static constexpr int trips = 4;
+    static constexpr int legs = 11;
+    static constexpr int average = 18;
+    static constexpr int passengers = 24;
+    static constexpr int paxDistance = 34;
+    static constexpr int time = 43;
+    static constexpr int charges = 58;
+};
+constexpr int remarkColumn = 60;
 
 /// The lines of customer QZV, who has the aircraft's rate on each leg.
 struct QzvColumns {
@@ -200,25 +211,36 @@ private:
     }
 
     void summary(std::string_view group, const OldPaxTotals& totals) {
-        constexpr int remarkColumn = 60;
-        const FlightTotals& withPassengers = totals.withPassengers;
-        const double average =
-            std::floor(ratio(totals.paxDistance, static_cast<double>(totals.passengers)) + 0.5);
-
         out_.line().at(23).line(join("SUMMARY FOR ", caption_, ": ", group));
         out_.line(repeated('-', normalPrintWidth));
         out_.line("NO.    NO.    AVG.   NO.    PAX-                           PAX  = PASSENGERS");
         out_.line(summaryTitles(company_.distUnit));
         out_.line("-----  -----  -----  ---    -----      ----     --------");
-        out_.pattern("####   ####   ####   ###   #######  &",
-                     {withPassengers.trips, withPassengers.legs, average, totals.passengers,
-                      totals.paxDistance, timeText(withPassengers)});
-        out_.at(remarkColumn).line("<=== PAX FLIGHTS ONLY");
-        out_.pattern("####   ####                         &   #,###,###.##",
-                     {totals.all.trips, totals.all.legs, timeText(totals.all), totals.charges});
-        out_.at(remarkColumn).line("<=== ALL FLIGHTS");
+        out_.text(paxFlightsRow(totals).text()).at(remarkColumn).line("<=== PAX FLIGHTS ONLY");
+        out_.text(allFlightsRow(totals).text()).at(remarkColumn).line("<=== ALL FLIGHTS");
         out_.line(repeated('-', normalPrintWidth)).line();
         out_.lineCount += 10;
+    }
+
+    static FigureRow flightsRow(const FlightTotals& flights) {
+        FigureRow row("", remarkColumn);
+        return row.add(SummaryEnd::trips, decimalText(flights.trips))
+            .add(SummaryEnd::legs, decimalText(flights.legs));
+    }
+
+    FigureRow paxFlightsRow(const OldPaxTotals& totals) const {
+        const double average = ratio(totals.paxDistance, static_cast<double>(totals.passengers));
+        return flightsRow(totals.withPassengers)
+            .add(SummaryEnd::average, printUsing("####", {average}))
+            .add(SummaryEnd::passengers, decimalText(totals.passengers))
+            .add(SummaryEnd::paxDistance, printUsing("#######", {totals.paxDistance}))
+            .add(SummaryEnd::time, timeText(totals.withPassengers));
+    }
+
+    FigureRow allFlightsRow(const OldPaxTotals& totals) const {
+        return flightsRow(totals.all)
+            .add(SummaryEnd::time, timeText(totals.all))
+            .add(SummaryEnd::charges, printUsing("#,###,###.##", {totals.charges}));
     }
 
     void qzvSummary(const OldPaxTotals& totals) {
