@@ -1,6 +1,7 @@
 # The front door. CMake does the building; see README.md.
 
 JOBS ?= $(shell nproc)
+SEEDS ?= 100
 SOURCES = $(shell find toolkit records flightlog reports tools sample tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 BUILD_PACKAGES = g++ cmake libncurses-dev
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format
@@ -43,6 +44,16 @@ sanitize:
 	@cmake -S . -B build/sanitize --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug -DKOVA_SANITIZE=ON
 	@cmake --build build/sanitize -j $(JOBS)
 	@ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --no-tests=error
+
+# Random keys and damaged files with many seeds. A failure prints its seed: KOVA_FIRST_SEED repeats it.
+soak:
+	@scripts/install-packages $(TEST_PACKAGES)
+	@cmake -S . -B build/sanitize --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug -DKOVA_SANITIZE=ON
+	@cmake --build build/sanitize -j $(JOBS) --target robustness_test
+	@for first in $$(seq 1 25 $(SEEDS)); do \
+	    KOVA_FIRST_SEED=$$first KOVA_SEEDS=25 ctest --test-dir build/sanitize -j $(JOBS) \
+	        -R 'RandomKeys|DamagedFile' --output-on-failure --no-tests=error || exit; \
+	done
 
 tidy:
 	@scripts/install-packages $(BUILD_PACKAGES) clang-tidy

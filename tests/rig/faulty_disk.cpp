@@ -1,5 +1,6 @@
 #include "tests/rig/faulty_disk.h"
 
+#include <csignal>
 #include <utility>
 
 namespace kova::test {
@@ -99,6 +100,9 @@ bool FaultyDisk::strikes(Place place, std::string_view name) {
 }
 
 void FaultyDisk::fail(std::string_view name) const {
+    if (fault_ == Fault::Kill) {
+        std::raise(SIGKILL);
+    }
     throw DiskError(fault_ == Fault::DiskFull ? DosError::DiskFull : DosError::DeviceIo, std::string(name));
 }
 

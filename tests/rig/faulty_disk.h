@@ -8,6 +8,7 @@ enum class Fault {
     DiskFull,  ///< one write fails half way
     IoError,   ///< the same, with another error
     Death,     ///< so does all that follows, so nothing is rolled back; only the locks are still given up
+    Kill,      ///< half way through the write the process gets SIGKILL
 };
 
 /// The real disk, with a fault where a test wants one. A "write" is a write, a resize, or the creation or
