@@ -2,12 +2,12 @@
 
 JOBS ?= $(shell nproc)
 SEEDS ?= 100
-SOURCES = $(shell find toolkit records flightlog reports tools sample tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+SOURCES = $(shell find toolkit records flightlog reports tools sample tests bench -name '*.h' -o -name '*.cpp')
 BUILD_PACKAGES = g++ cmake libncurses-dev
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format
 
 MAKEFLAGS += --no-print-directory
-.PHONY: all run demo test bench sanitize tidy format clean
+.PHONY: all run demo test bench sanitize soak tidy format clean
 
 all:
 	@cmake -S . -B build --log-level=WARNING
@@ -28,6 +28,7 @@ demo:
 test:
 	@scripts/install-packages $(TEST_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-includes $(SOURCES)
 	@cmake -S . -B build --log-level=WARNING
 	@cmake --build build -j $(JOBS)
 	@ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
@@ -59,7 +60,7 @@ tidy:
 	@scripts/install-packages $(BUILD_PACKAGES) clang-tidy
 	@cmake -S . -B build --log-level=WARNING
 	@printf '%s\n' $(filter-out tests/%,$(filter %.cpp,$(SOURCES))) \
-	    | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option
+	    | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet
 
 format:
 	@clang-format -i $(SOURCES)
