@@ -3,6 +3,7 @@
 #include "flightlog/logsheet/selection/schedule_file.h"
 #include "tests/logsheet/selection_test.h"
 #include "tests/rig/schedule_entry.h"
+#include "toolkit/files/open_file.h"
 
 namespace kova::test {
 namespace {
@@ -52,6 +53,14 @@ TEST_F(Schedule, ATripIsAChainOfFlightsOfOneAircraftOnOneDay) {
 
     plan(std::vector<ScheduleEntry>(25, {may10, "KTEBKTEB"}));
     EXPECT_EQ(tripOn(900510).value().trip.legCount(), 20);
+}
+
+TEST_F(Schedule, IsReadThoughTheSchedulingProgramKeepsItToItself) {
+    plan({{may10, "KTEBKBED"}});
+    const auto held = disk.open(Place::Data, "SCHEDULE.SCH", OpenMode::Update);
+    ASSERT_TRUE(held->tryLock(sharingByte, Lock::Exclusive));
+    std::filesystem::permissions(data.path() / "SCHEDULE.SCH", std::filesystem::perms::owner_read);
+    EXPECT_TRUE(tripOn(900510));
 }
 
 TEST_F(Schedule, PassengersMoveUpAndBringTheirDetailsForEachLeg) {

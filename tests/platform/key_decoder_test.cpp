@@ -54,7 +54,7 @@ TEST(KeyDecoder, AltIsAPrefixOrAModifier) {
         {"\033o\033O", {Key::AltO, Key::AltO}},
         {"\033O\r", {Key::AltO, Key::Enter}},
         {"\033[1;3R\033O3R\033[13;3~\033[1;9R", {altF3, altF3, altF3, altF3}},
-        {"\033\033OR\033\033[13~\033\033[[C", {altF3, altF3, altF3}},
+        {"\033\033OP\033\033[11~\033\033[[A", {Key::AltF1, Key::AltF1, Key::AltF1}},
     });
 }
 
@@ -66,6 +66,7 @@ TEST(KeyDecoder, EscBeforeAnyOtherKeyIsItself) {
         {"\03312", {Key::Esc, keyOf('1'), keyOf('2')}},
         {"\033.\033 ", {Key::Esc, keyOf('.'), Key::Esc, Key::Space}},
         {"\033\033[B", {Key::Esc, Key::Down}},
+        {"\033\033[21~\033\033OS", {Key::Esc, Key::F10, Key::Esc, Key::F4}},
         {"\033\033s", {Key::Esc, Key::AltS}},
     });
 }

@@ -195,7 +195,7 @@ std::optional<DecodedKey> KeyDecoder::doubleEscape(std::string_view bytes) const
     if (bytes.size() > 2 && !opensSequence(bytes[2])) return DecodedKey{Key::Esc, 1};
     const std::optional<DecodedKey> second = escapeSequence(bytes.substr(1));
     if (!second) return std::nullopt;
-    if (functionNumber(second->key) == 0 && second->key != Key::None) return DecodedKey{Key::Esc, 1};
+    if (second->key != Key::F1 && second->key != Key::None) return DecodedKey{Key::Esc, 1};
     return DecodedKey{altFunctionKey(second->key), 1 + second->length};
 }
 

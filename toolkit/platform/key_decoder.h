@@ -22,9 +22,9 @@ struct DecodedKey {
 /// Turns what a terminal sends into keys. It knows the sequences of xterm, the VT220, rxvt and the Linux
 /// console, whatever the terminal calls itself.
 ///
-/// Esc before a letter, Backspace or a function key means Alt. Before any other key it is itself: Alt with
-/// a digit means nothing here, whereas Esc and a digit typed briskly, which tmux or a slow line delivers
-/// together, is how a refused date or time is entered again.
+/// Esc before a letter, Backspace or F1 means Alt. Before any other key it is itself: Alt with a digit or
+/// with F10 means nothing here, whereas Esc and that key, which arrive together when typed ahead or over a
+/// slow line, are how a refused date is entered again or given up.
 class KeyDecoder {
 public:
     /// The terminal's own sequences come before the common ones.

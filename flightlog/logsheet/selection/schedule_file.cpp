@@ -82,7 +82,7 @@ ScheduleFile::ScheduleFile(TripKeep& program, const AircraftRec& aircraft)
     : settings_(program.station.settings),
       company_(program.company),
       aircraft_(aircraft),
-      file_(program.files.openExisting(scheduleFile, SchedRec::length, Sharing::InNetwork)) {}
+      file_(program.files.snapshot({{std::string(scheduleFile), SchedRec::length}}).front()) {}
 
 std::vector<ScheduledDay> ScheduleFile::daysSince(std::optional<NumericDate> first, int most) const {
     struct Flights {
@@ -129,7 +129,7 @@ ScheduledTrip ScheduleFile::schedLoad(int firstRecord) const {
 
 int ScheduleFile::schedSeek(std::string_view key) const {
     int low = 1;
-    int high = file_ ? file_->lastRec() + 1 : 1;
+    int high = file_.lastRec() + 1;
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const std::optional<SchedRec> leg = entry(middle);
@@ -142,8 +142,7 @@ int ScheduleFile::schedSeek(std::string_view key) const {
 }
 
 std::optional<SchedRec> ScheduleFile::entry(int number) const {
-    if (!file_) return std::nullopt;
-    const auto record = file_->get<SchedRec>(number);
+    const auto record = file_.get<SchedRec>(number);
     return record.holdsLeg() ? std::optional(record) : std::nullopt;
 }
 

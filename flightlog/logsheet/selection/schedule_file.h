@@ -27,7 +27,8 @@ struct ScheduledDay {
 /// of, are passed over, and so are flights that are still to come.
 class ScheduleFile {
 public:
-    /// A missing file holds no flights, and is not created.
+    /// The file belongs to the scheduling program, so it is copied: that needs neither the right to write it
+    /// nor a lock. A missing file holds no flights, and is not created.
     ScheduleFile(TripKeep& program, const AircraftRec& aircraft);
 
     /// The first `most` days with flights from a date on, in the order of the calendar.
@@ -49,7 +50,7 @@ private:
     const Settings& settings_;
     const Company& company_;
     const AircraftRec& aircraft_;
-    std::optional<RecordFile> file_;
+    RecordFile file_;
 };
 
 }  // namespace kova
