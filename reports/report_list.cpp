@@ -7,8 +7,9 @@
 namespace kova {
 namespace {
 
-TableChoice chooseReport(Console& console, Files& files) {
-    Table list(console, files,
+TableChoice chooseReport(OpsTally& app) {
+    Console& console = app.console;
+    Table list(console, app.files,
                {.fileName = std::string(reportListFile),
                 .recLen = ReptListRec::length,
                 .fields = {{ReptListRec::name}, {ReptListRec::program}, {ReptListRec::parameter}},
@@ -20,6 +21,7 @@ TableChoice chooseReport(Console& console, Files& files) {
                          .sortName = "NAME",
                          .help = "Select Report Name and Press ENTER        F10=ABORT"}});
     console.clear();
+    app.station.screens.help("reptlist.out");
     console.printAt(8, 34, Clr::Status, "Select Report");
     return Browser(console, list, list.view()).table();
 }
@@ -27,7 +29,7 @@ TableChoice chooseReport(Console& console, Files& files) {
 }  // namespace
 
 std::optional<std::string> otherRpts(OpsTally& app) {
-    const TableChoice choice = chooseReport(app.console, app.files);
+    const TableChoice choice = chooseReport(app);
     if (!choice.selected()) return std::nullopt;
 
     const auto entry = choice.row.as<ReptListRec>();

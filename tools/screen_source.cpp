@@ -64,6 +64,8 @@ TopicStyle withOption(TopicStyle style, std::string_view option) {
         style.width = size.col;
     } else if (name == "ink") {
         style.ink = colourNamed(value);
+    } else if (name == "rule" && lengthOf(encoded(value)) == 1) {
+        style.rule = encoded(value).front();
     } else {
         throw SourceMistake("unknown option " + inQuotes(option));
     }

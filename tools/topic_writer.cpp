@@ -22,9 +22,10 @@ TopicWriter::TopicWriter(Picture& picture, const TopicStyle& style)
       width_(style.width > 0 ? style.width : screenColumns + 1 - style.corner.col) {
     if (style.corner.row + height_ - 1 > screenRows || style.corner.col + width_ - 1 > screenColumns)
         throw SourceMistake("the area does not fit on the screen");
+    const Cell ground{style.rule, colours_[style.rule == ' ' ? style.ink : Clr::Label]};
     for (int row = 0; row < style.height; ++row) {
         for (int col = 0; col < style.width; ++col)
-            picture_.put({style.corner.row + row, style.corner.col + col}, {' ', colours_[style.ink]});
+            picture_.put({style.corner.row + row, style.corner.col + col}, ground);
     }
 }
 
@@ -49,6 +50,11 @@ void TopicWriter::draw(std::string_view line) {
 }
 
 void TopicWriter::wrap(std::string_view text) {
+    if (style_.rule == ' ') return fillRows(text);
+    if (!text.empty()) fillRows(join(' ', text, ' '));
+}
+
+void TopicWriter::fillRows(std::string_view text) {
     do {
         const std::size_t length = lengthOf(text) <= width_ ? text.size() : text.rfind(' ', width_);
         const std::string_view line = text.substr(0, length);

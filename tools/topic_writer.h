@@ -14,6 +14,7 @@ struct TopicStyle {
     int height = 0;  ///< of the area that the topic blanks and must stay in; 0 for none
     int width = 0;
     Clr ink = Clr::Data;
+    char rule = ' ';  ///< the frame line, if any, that runs through the area
 };
 
 /// Lays lines of code page 437 out in a picture, from the top down. Throws SourceMistake.
@@ -23,10 +24,11 @@ public:
 
     /// A row as it stands: frames take the colour of labels, and braces enclose a heading.
     void draw(std::string_view line);
-    /// A paragraph, on as many rows as it needs.
+    /// A paragraph, on as many rows as it needs. A blank on each side sets it off from a rule.
     void wrap(std::string_view text);
 
 private:
+    void fillRows(std::string_view text);
     void requireRoom(int length) const;
     void put(int offset, char character, Clr ink);
 

@@ -54,6 +54,16 @@ TEST_F(MenuBar, ResumesInAMenuThatIsKeptOnTheScreen) {
     EXPECT_EQ(screen.row(6), "");
 }
 
+TEST_F(MenuBar, TheCursorMarksTheCurrentTitleUntilItsMenuOpens) {
+    open(0);
+    user.presses(Key::Right);
+    const Frame& frame = console.frame();
+    EXPECT_EQ(screen.at(frame.cursor.row, frame.cursor.col, 8), "Database");
+    EXPECT_EQ(frame.cursorShape, CursorShape::Block);
+    user.presses(Key::Enter);
+    EXPECT_EQ(frame.cursorShape, CursorShape::Hidden);
+}
+
 TEST_F(MenuBar, KeysLeadToChoices) {
     const struct {
         int start;

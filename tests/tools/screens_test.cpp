@@ -80,6 +80,14 @@ TEST_F(ScreenTool, HelpBlanksItsAreaAndIsWrappedIntoIt) {
     EXPECT_EQ(screen.at(8, 1, 9), ".       .");
 }
 
+TEST_F(ScreenTool, HelpOnAFrameLineMendsTheLineBehindIt) {
+    draw("@help at=24,2 size=1x9 rule=═\n? A: longest\n? B: short\n");
+
+    EXPECT_EQ(screen.at(24, 1, 11), ". short \xCD\xCD.");
+    EXPECT_EQ(screen.attr(24, 3), console.attrOf(Clr::Status));
+    EXPECT_EQ(screen.attr(24, 9), console.attrOf(Clr::Label));
+}
+
 TEST(ScreenSourceMistakes, AreToldOnceByFileAndLine) {
     const std::pair<std::string, std::string_view> cases[] = {
         {"== A at=1,78\nabcd", "a.txt:2: too wide: 4 columns where 3 fit"},

@@ -106,7 +106,6 @@ public:
             menu_ = menuNo(start);
             item_ = itemNo(start) <= itemCount() ? itemNo(start) : 1;
         }
-        console_.cursorOff();
         drawFrame();
         std::optional<Window> cover = fresh ? hooks_.menuHook() : std::nullopt;
         drawTitles();
@@ -168,6 +167,13 @@ private:
         return window;
     }
 
+    /// The usual colours give the highlighted title the look of the others, so the cursor marks it until its
+    /// menu is open.
+    void pointAtTitle() {
+        console_.locate(titleRow, title().left + 1);
+        console_.cursorSize(open() ? CursorShape::Hidden : CursorShape::Block);
+    }
+
     std::optional<Window> pullDown() {
         if (!open() || itemCount() == 0) return std::nullopt;
         const int width = longestOf(menu().items) + 5;
@@ -193,6 +199,7 @@ private:
         const std::optional<Window> list = pullDown();
         const Window highlight = highlightTitle();
         if (!open()) drawKeyLabels();
+        pointAtTitle();
 
         Key key = console_.getKey();
         cover.reset();
