@@ -2,20 +2,20 @@
 
 #include <csignal>
 
+#include "tests/programs/landmarks.h"
 #include "tests/rig/logsheet_test.h"
 #include "tests/rig/tmux.h"
 
 namespace kova::test {
 namespace {
 
-constexpr std::string_view aircraftPick = "Move Cursor to Aircraft Number";
 constexpr std::string_view holdingIt = "Enter Flight Date";
 constexpr std::string_view inUsePrompt = "RE-TRY (Y/N)?";
 
 class RealStations : public LogsheetTest {
 protected:
     static Tmux& picksTheAircraft(Tmux& station) {
-        station.waitFor("K O V A").presses(Key::F1, Key::F1);
+        station.waitFor(cover).presses(Key::F1, Key::F1);
         return station.waitFor(aircraftPick).presses(Key::Enter);
     }
 

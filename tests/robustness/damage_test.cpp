@@ -154,7 +154,12 @@ protected:
         const std::string sound = soundBytes(desk);
         ASSERT_FALSE(sound.empty());
         desk.data.write(name, damaged(sound, desk.dice.oneOf(everyDamage), desk.dice));
-        desk.mayEndOnError = name == "COMPANY" || name == "PEERLIST";
+        const bool othersToo = seed % 4 == 0;
+        for (const auto& [other, bytes] : files) {
+            if (othersToo && !bytes.empty() && desk.dice.percent(30))
+                desk.data.write(other, damaged(bytes, desk.dice.oneOf(everyDamage), desk.dice));
+        }
+        desk.mayEndOnError = othersToo || name == "COMPANY" || name == "PEERLIST";
 
         const std::vector<Choice>& readers = GetParam().readers;
         desk.visit(readers.at((seed - 1) % readers.size()));

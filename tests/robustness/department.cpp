@@ -44,6 +44,16 @@ void addOutsideFiles(Snapshot& files) {
     files["PEERLIST"] = secured.read("PEERLIST").replace(380, 2, "\xFF\xFF");  // BOB can be called.
 }
 
+/// As many legs, crewmembers and passengers as a trip can have.
+void addFullTrip(TripKeep& program) {
+    sample::addAircraft(program, {.registration = "N150KVXL", .seats = paxSlots});
+    sample::TripBuilder trip(900205, "100");
+    for (const char* member : {"AAL", "FFL", "RRU", "TTR", "AAL", "FFL"}) trip.crew(member);
+    for (int leg = 1; leg <= maxLegs; ++leg) trip.leg("KTEB", "KBED", 160).times(1000, 1010, 1050, 1100);
+    for (int seat = 1; seat <= paxSlots; ++seat) trip.passenger({seat % 2 == 0 ? "DAN" : "EVE"});
+    trip.save(program, "N150KVXL");
+}
+
 using PeriodSums = std::map<std::string, PeriodRec>;
 
 PeriodSums addUpTrips(TripKeep& program, const LogAircraft& aircraft) {
@@ -106,6 +116,7 @@ Snapshot everyKindOfFile() {
         .charged(ChargeBasis::FlatRate, "900", ChargeTo::Client, "ACME")
         .passenger({"BEN"})
         .save(program, "N100KV");
+    addFullTrip(program);
 
     Snapshot files = dataFiles(data.path());
     addOutsideFiles(files);

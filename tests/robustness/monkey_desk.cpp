@@ -119,8 +119,8 @@ bool MonkeyDesk::run(bool reports) {
     } catch (const ProgramEnd& ending) {
         EXPECT_TRUE(mayEndOnError) << ending.message << '\n' << monkey.screen();
     } catch (const DiskError& error) {
-        // Signing on with a full disk ends the program, before the user has entered anything.
-        EXPECT_TRUE(disk.fired() && error.fileName() == peerFile)
+        // A full disk may end the program at its start or at the sign-off, where no entry is lost.
+        EXPECT_TRUE(disk.fired() && (station.console.waitCount() == 0 || error.fileName() == peerFile))
             << "error " << static_cast<int>(error.code()) << " on " << error.what() << '\n'
             << monkey.screen();
     } catch (const std::exception& error) {

@@ -57,7 +57,9 @@ std::vector<Errand> errands() {
 class RandomKeys : public ::testing::TestWithParam<Errand> {
 protected:
     void playWith(int seed) {
-        MonkeyDesk desk(files, 1000 * seed + static_cast<int>(GetParam().item));
+        const bool newInstallation = seed % 10 == 0;
+        MonkeyDesk desk(newInstallation ? Snapshot() : files,
+                        1000 * seed + static_cast<int>(GetParam().item));
         const std::string before = desk.data.read(GetParam().written);
         if (desk.dice.percent(25)) desk.printers.refuse(desk.dice.oneOf({0x01, 0x08, 0x20}), 3);
         if (desk.dice.percent(25)) {
