@@ -76,7 +76,7 @@ private:
     void takeLeg(const ReportedLeg& leg) {
         if (!program_.settings.legTypes.takesNames(leg.record[TripLeg::legType])) return;
         common_ = commonPart(leg);
-        const std::optional<ChgRec> charges = leg.header.hasCrewGrid() ? leg.chargeRecord() : std::nullopt;
+        const std::optional<ChgRec> charges = leg.ownChargeRecord();
         const std::optional<Party> party = charges ? partyOf(leg, *charges) : partyOf(leg);
         if (party && !departments_.passesFilters(party->department)) return;
 

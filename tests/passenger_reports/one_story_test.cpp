@@ -15,6 +15,7 @@ struct Story {
     std::string party;
     double billed;
     std::string reported;
+    bool crewed = true;  ///< otherwise the crew screen was never opened, and the trip has no grid
 };
 
 class OneStory : public PaxReportTest, public ::testing::WithParamInterface<Story> {
@@ -42,10 +43,14 @@ protected:
 /// The leg costs 900.01, Evans has a typed charge of 50, and Clark's SIFL value is billed to nobody.
 TEST_P(OneStory, TheSheetAndTheReportsAgree) {
     const Story& story = GetParam();
-    flies("N100KV", hop(900510, "101", {"ADAMS", "BAKER", "DAVIS"})
-                        .charged(ChargeBasis::FlightHour, "900.01", story.mode, story.party)
-                        .passenger({.code = "EVANS", .method = ChargeMethod::UserDefined, .charge = 50})
-                        .passenger(sifl("CLARK", "CLARK")));
+    flies("N100KV",
+          hop(900510, "101", {"ADAMS", "BAKER", "DAVIS"})
+              .charged(ChargeBasis::FlightHour, "900.01", story.mode, story.party)
+              .passenger({.code = "EVANS", .method = ChargeMethod::UserDefined, .charge = 50})
+              .passenger(sifl("CLARK", "CLARK")),
+          [&](Trip& trip) {
+              if (!story.crewed) trip.header.set(TripHdr::gridMark, ' ');
+          });
     EXPECT_DOUBLE_EQ(billedOnTheSheet(), story.billed);
 
     runs(ReptKind::PassengerSummary);
@@ -72,9 +77,12 @@ INSTANTIATE_TEST_SUITE_P(UnderEveryMode, OneStory,
                                            Story{ChargeTo::Authorizer, "BAKER", 950.01, "950.01"},
                                            Story{ChargeTo::Authorizer, "EVANS", 950.01, "950.01"},
                                            Story{ChargeTo::Authorizer, "CLARK", 950.01, "950.01"},
-                                           Story{ChargeTo::Client, "ACME", 950.01, "50.00"}),
+                                           Story{ChargeTo::Client, "ACME", 950.01, "50.00"},
+                                           Story{ChargeTo::Split, "", 950.01, "950.01", false},
+                                           Story{ChargeTo::Authorizer, "BOSS", 950.01, "950.01", false}),
                          [](const auto& each) {
-                             return join(static_cast<char>(each.param.mode), each.param.party);
+                             return join(static_cast<char>(each.param.mode), each.param.party,
+                                         each.param.crewed ? "" : "WithoutCrew");
                          });
 
 }  // namespace
