@@ -34,9 +34,10 @@ void addMasterData(TripKeep& program) {
             program,
             {.registration = registration(n), .typeCode = "C550", .mode = modes.at(n % modes.size())});
     }
-    for (int n = 0; n < crewCount; ++n)
+    for (int n = 0; n < crewCount; ++n) {
         sample::addCrewmember(program,
                               {.code = numbered('C', n), .name = numbered('C', n), .types = {"C550"}});
+    }
     for (int n = 0; n < airportCount; ++n) {
         const int state = n % stateCount;
         sample::addAirport(program, {numbered('K', n),
@@ -69,8 +70,9 @@ void addClients(TripKeep& program, int count) {
 
 void addLongReport(Files& files, int lines) {
     TextWriter text(files.opener(longReportFile, 1, Sharing::Unshared));
-    for (int line = 1; line <= lines; ++line)
+    for (int line = 1; line <= lines; ++line) {
         text.writeLine(rightJustify(decimalText(line), screenColumns - 1));
+    }
     text.close();
 }
 
@@ -118,8 +120,9 @@ void buildDepartment(TripKeep& program, const Size& size) {
         addClients(program, size.clients);
         addLongReport(program.files, size.reportLines);
     });
-    for (int aircraft = 0; aircraft < aircraftCount; ++aircraft)
+    for (int aircraft = 0; aircraft < aircraftCount; ++aircraft) {
         program.files.transact([&] { addTrips(program, aircraft, size.tripsPerAircraft); });
+    }
 }
 
 }  // namespace kova::bench

@@ -33,12 +33,13 @@ void handOver(Station& station, MenuCode code) {
     const auto to = [&](const ProgramName& target, std::string_view message) {
         runProgram(station, Caller::TripKeep, target, message, code);
     };
-    if (menuNo(code) == crewLogbookMenu)
+    if (menuNo(code) == crewLogbookMenu) {
         to(dutyBookProgram, "Loading Crewmember Logbook Program");
-    else if (menuNo(code) == reportsMenu || choiceOf(code) == Choice::SetupReports)
+    } else if (menuNo(code) == reportsMenu || choiceOf(code) == Choice::SetupReports) {
         to(opsTallyProgram, "Loading Operational Reports Program");
-    else if (choiceOf(code) == Choice::Archive)
+    } else if (choiceOf(code) == Choice::Archive) {
         to(archiveProgram, "Loading Archive/Restore Program");
+    }
 }
 
 void dispatch(TripKeep& app, MenuCode code) {
@@ -72,8 +73,9 @@ void mainLoop(TripKeep& app, MenuCode handedOver) {
         return chooseFromBar(app.station, screen, last);
     };
     for (MenuCode code = handOverStart ? handedOver : choose(MenuCode::Quit); !isExit(code);
-         code = choose(code))
+         code = choose(code)) {
         dispatch(app, code);
+    }
 }
 
 }  // namespace

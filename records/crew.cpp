@@ -21,8 +21,9 @@ std::optional<int> typeFind(const RecordFile& types, std::string_view typeCode,
     for (int number = 1; number <= types.recordCount(); ++number) {
         const auto type = types.get<CrewTypeRec>(number);
         if (type[CrewTypeRec::typeCode] != typeCode) continue;
-        if (type.isBlank(CrewTypeRec::description) || type[CrewTypeRec::description] == description)
+        if (type.isBlank(CrewTypeRec::description) || type[CrewTypeRec::description] == description) {
             return number;
+        }
     }
     return std::nullopt;
 }

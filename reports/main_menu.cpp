@@ -41,10 +41,11 @@ public:
             if (!std::exchange(pending_, false)) code_ = chooseFromBar(app_.station, screen(), code_);
             if (isExit(code_)) return std::nullopt;
             if (isOwn(code_)) return choiceOf(code_);
-            if (menuNo(code_) == crewLogbookMenu)
+            if (menuNo(code_) == crewLogbookMenu) {
                 handOver(dutyBookProgram, "Loading Crewmember Logbook Program");
-            else
+            } else {
                 handOver(tripKeepProgram, "Loading Recordkeeping Program");
+            }
         }
     }
 

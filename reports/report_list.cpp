@@ -34,8 +34,9 @@ std::optional<std::string> otherRpts(OpsTally& app) {
 
     const auto entry = choice.row.as<ReptListRec>();
     const std::string_view parameter = entry[ReptListRec::parameter];
-    if (const std::size_t mark = parameter.find(ReptListRec::builtInMark); mark != std::string_view::npos)
+    if (const std::size_t mark = parameter.find(ReptListRec::builtInMark); mark != std::string_view::npos) {
         return trim(parameter.substr(mark + ReptListRec::builtInMark.size()));
+    }
 
     if (!entry.isBlank(ReptListRec::name)) {
         runProgram(app.station, Caller::OpsTally, {trimRight(entry[ReptListRec::program])},

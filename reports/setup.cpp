@@ -59,8 +59,9 @@ bool save(OpsTally& program, const Form& form) {
     RecordFile file = openCompany(program.files);
     return program.files.change([&] {
         storeSetting(file, CompanyInstallation::number, CompanyInstallation::name, form[nameField].text);
-        for (int field = nameField; const Question& question : questions)
+        for (int field = nameField; const Question& question : questions) {
             storeSetting(file, question.record, question.place, form[++field].text.front());
+        }
         storeSetting(file, ReportOptions::number, ReportOptions::spare, "");
     });
 }

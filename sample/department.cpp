@@ -11,8 +11,9 @@ namespace {
 
 template <class Layout>
 void add(Table& table, const Layout& record) {
-    if (!table.add(record.bytes()).done())
+    if (!table.add(record.bytes()).done()) {
         throw std::invalid_argument(join(table.def().fileName, " already has ", table.key(record.bytes())));
+    }
 }
 
 /// Numbers are stored as the screens leave them: right-justified.
@@ -70,8 +71,9 @@ void addAircraft(TripKeep& program, const Aircraft& aircraft) {
 void addAirport(TripKeep& program, const Airport& airport) {
     const std::optional<std::string> latitude = latCheck(airport.latitude);
     const std::optional<std::string> longitude = lonCheck(airport.longitude);
-    if ((!latitude && !airport.latitude.empty()) || (!longitude && !airport.longitude.empty()))
+    if ((!latitude && !airport.latitude.empty()) || (!longitude && !airport.longitude.empty())) {
         throw std::invalid_argument("no such place: " + airport.code);
+    }
 
     AirportRec record;
     record.set(AirportRec::code, airport.code);
@@ -98,8 +100,9 @@ void addCrewmember(TripKeep& program, const Crewmember& member) {
     record.set(CrewRec::flightCrew, "Y");
     if (member.cutOff != 0) record.set(CrewRec::cutOff, dateText(program, member.cutOff));
     add(program.crew, record);
-    for (int number = 1; const std::string& type : member.types)
+    for (int number = 1; const std::string& type : member.types) {
         typeCreate(program.files, member.code).put(number++, recordOf<CrewTypeRec>(type));
+    }
 }
 
 void addClient(TripKeep& program, const Client& client) {

@@ -41,8 +41,9 @@ void chargeLeg(Logsheet& sheet, int legNo, const RateTables& rates,
                const std::optional<LegChargeSettings>& settings, const std::vector<Seat>& seats) {
     sheet.chargeWork.put(legNo, ChgRec());
     ChargedLeg leg = paxLoad(sheet, legNo);
-    if (settings || sheet.program.company.costForm() != CostForm::TripCharge)
+    if (settings || sheet.program.company.costForm() != CostForm::TripCharge) {
         leg.settings = legCostAlloc(settings.value_or(paxChgDefault(sheet)), sheet, legNo);
+    }
 
     std::vector<PaxRow>& rows = leg.grid.rows;
     rows.resize(std::max(rows.size(), seats.size()));
@@ -130,8 +131,9 @@ TripBuilder& TripBuilder::times(int out, int off, int on, int in) {
 
 TripBuilder& TripBuilder::hobbs(float off, float on) {
     TripLeg& record = lastLeg().record;
-    for (const Int16Field clock : {TripLeg::timeOff, TripLeg::timeOn, TripLeg::flightTime})
+    for (const Int16Field clock : {TripLeg::timeOff, TripLeg::timeOn, TripLeg::flightTime}) {
         record.blank(clock);
+    }
     record.set(TripLeg::hobbsOff, off);
     record.set(TripLeg::hobbsOn, on);
     record.set(TripLeg::hobbsTime, static_cast<float>(throughText(on) - throughText(off)));
@@ -208,11 +210,13 @@ void TripBuilder::fill(Logsheet& sheet) const {
     trip = trip_;
     trip.setKey(tripKey(sheet.program, date_, logNumber_));
     trip.header.set(TripHdr::timeMode, blank.header[TripHdr::timeMode]);
-    if (company.chgPax || company.costForm() != CostForm::FuelAndOil)
+    if (company.chgPax || company.costForm() != CostForm::FuelAndOil) {
         trip.header.set(TripHdr::extensionMark, 'X');
+    }
     trip.extension.set(TripXHdr::costOptions, company.costOptions);
-    if (trip.extension.isBlank(TripXHdr::chargeBasis))
+    if (trip.extension.isBlank(TripXHdr::chargeBasis)) {
         trip.extension.set(TripXHdr::chargeBasis, blank.extension[TripXHdr::chargeBasis]);
+    }
 
     const RateTables rates = tripRates(sheet);
     for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
@@ -227,8 +231,9 @@ void TripBuilder::save(TripKeep& program, LogAircraft& aircraft) const {
     const TripKey key = tripKey(program, date_, logNumber_);
     Logsheet sheet(program, aircraft, LogMode::Add, newLog(program.company, aircraft.record, key));
     fill(sheet);
-    if (flogSave(sheet) != SaveResult::Saved)
+    if (flogSave(sheet) != SaveResult::Saved) {
         throw std::runtime_error(join("not saved: trip ", logNumber_, " of ", key.tripDateText));
+    }
 }
 
 void TripBuilder::save(TripKeep& program, std::string_view registration) const {

@@ -36,8 +36,9 @@ void setPrinterPorts(RecordFile& file, std::string_view value) {
     for (const std::string& word : wordsOf(value)) {
         const int port = oneOf(word, "LPT1 LPT2 LPT3 LPT4 COM1 COM2 COM3 COM4");
         const bool isDefault = isBlank(types);
-        if (isDefault && port >= Installation::parallelPorts)
+        if (isDefault && port >= Installation::parallelPorts) {
             throw SourceMistake("the first port is the default printer, and must be one of LPT1 to LPT4");
+        }
         if (types[port] == ' ') types[port] = isDefault ? 'D' : '1';
     }
     storeSetting(file, Installation::number, Installation::portTypes, types);
@@ -49,21 +50,25 @@ void setPassengerWidths(RecordFile& file, std::string_view value) {
     std::vector<int> widths;
     for (const std::string& word : wordsOf(value)) widths.push_back(numberWithin(word, 0, total));
     if (std::ssize(widths) != Installation::paxWidth.count ||
-        std::reduce(widths.begin(), widths.end()) != total)
+        std::reduce(widths.begin(), widths.end()) != total) {
         throw SourceMistake("expected four widths that add up to " + decimalText(total));
-    if (widths[0] + widths[1] > standard.department)
+    }
+    if (widths[0] + widths[1] > standard.department) {
         throw SourceMistake("company and department together have at most " +
                             decimalText(standard.department));
-    for (int number = 0; const int width : widths)
+    }
+    for (int number = 0; const int width : widths) {
         storeSetting(file, Installation::number, Installation::paxWidth(++number), width);
+    }
 }
 
 /// The brackets and the colour count only together, so those not named are first made to mean "as usual".
 template <class Field>
 void storeLook(RecordFile& file, Field field, typename Field::Value value) {
     constexpr TextField look = Installation::fieldLook;
-    if (!file.get<Installation>(Installation::number).hasFieldLook())
+    if (!file.get<Installation>(Installation::number).hasFieldLook()) {
         storeSetting(file, Installation::number, look, repeated('\0', look.width));
+    }
     storeSetting(file, Installation::number, field, value);
 }
 

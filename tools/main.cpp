@@ -141,16 +141,18 @@ constexpr std::array commands{
 
 void printUsage(std::ostream& out, std::span<const Command> shown) {
     out << introduction;
-    for (const Command& command : shown)
+    for (const Command& command : shown) {
         out << "\nkovatool " << command.name << ' ' << command.usage << command.format;
+    }
 }
 
 int run(Arguments words) {
     const auto* command = std::ranges::find(commands, words.empty() ? "" : words.front(), &Command::name);
     const bool known = command != commands.end();
     const bool wantsHelp = !words.empty() && words.back() == "--help";
-    if (known && !wantsHelp && command->takes(words.size() - 1))
+    if (known && !wantsHelp && command->takes(words.size() - 1)) {
         return command->run(words.subspan(1), std::cerr);
+    }
 
     printUsage(wantsHelp ? std::cout : std::cerr, known ? std::span(command, 1) : commands);
     return wantsHelp ? EXIT_SUCCESS : usageStatus;

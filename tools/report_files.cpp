@@ -32,8 +32,9 @@ FiscalRec periodOf(std::string_view line, DateOrder order) {
     const NumericDate last = dateFrom(words[2]);
     if (dayNumber(last) < dayNumber(first)) throw SourceMistake("the period ends before it begins");
     // Date keys have no century.
-    if (jul2Dat(dayNumber(first)).year / 100 != jul2Dat(dayNumber(last)).year / 100)
+    if (jul2Dat(dayNumber(first)).year / 100 != jul2Dat(dayNumber(last)).year / 100) {
         throw SourceMistake("a period cannot run from 1999 into 2000");
+    }
 
     FiscalRec period;
     period.set(FiscalRec::id, textWithin(words[0], 1, FiscalRec::id.width));
@@ -48,8 +49,9 @@ void requireApart(const FiscalRec& period, const FiscalRec& earlier) {
     const std::string id = trim(earlier[FiscalRec::id]);
     if (period[FiscalRec::id] == earlier[FiscalRec::id]) throw SourceMistake(id + " is listed twice");
     if (period[FiscalRec::startKey] <= earlier[FiscalRec::endKey] &&
-        earlier[FiscalRec::startKey] <= period[FiscalRec::endKey])
+        earlier[FiscalRec::startKey] <= period[FiscalRec::endKey]) {
         throw SourceMistake("the period overlaps " + id);
+    }
 }
 
 DateOrder companyDateOrder(Files& files) {
@@ -80,8 +82,9 @@ void installSpreadsheet(Files& files, const Source& source) {
     source.forEachLine([&](std::string_view line) {
         constexpr int room = ImportDirRec::directory.width;
         if (!directory.empty()) throw SourceMistake("only one directory can be named");
-        if (lengthOf(line) > room)
+        if (lengthOf(line) > room) {
             throw SourceMistake(join("the path is longer than ", decimalText(room), " bytes"));
+        }
         directory = line;
     });
     files.transact([&] {

@@ -49,8 +49,9 @@ Position rowAndColumn(std::string_view text, char separator) {
     const Position numbers{roundToInt(valueOf(row)), roundToInt(valueOf(col))};
     const bool onScreen =
         numbers.row >= 1 && numbers.row <= screenRows && numbers.col >= 1 && numbers.col <= screenColumns;
-    if (!onScreen || text != join(decimalText(numbers.row), separator, decimalText(numbers.col)))
+    if (!onScreen || text != join(decimalText(numbers.row), separator, decimalText(numbers.col))) {
         throw SourceMistake(join(inQuotes(text), " is not within 25", separator, "80"));
+    }
     return numbers;
 }
 
@@ -98,8 +99,9 @@ private:
         if (mark == "?") return beginHelp(rest);
         if (mark == "@help") return placeHelp(rest);
         if (part_ == Part::Faulty || (part_ == Part::Nothing && line.empty())) return;
-        if (part_ == Part::Nothing)
+        if (part_ == Part::Nothing) {
             throw SourceMistake(R"(text outside a topic; begin one with "==" or "?")");
+        }
         if (mark.starts_with('@')) return paint(mark.substr(1), rest);
         if (part_ == Part::Help) return writer_->wrap(encoded(line));
         writer_->draw(encoded(line));
@@ -110,10 +112,11 @@ private:
         writer_.reset();
         Topic& topic = source_.topics.emplace_back();
         for (const std::string& word : wordsOf(heading)) {
-            if (contains(word, '='))
+            if (contains(word, '=')) {
                 style = withOption(style, word);
-            else
+            } else {
                 topic.names.push_back(claim(word));
+            }
         }
         if (topic.names.empty()) throw SourceMistake("a topic needs a name");
         writer_.emplace(topic.picture, style);
@@ -137,8 +140,9 @@ private:
     /// The full name for a word, which no other topic may have.
     std::string claim(std::string_view word) {
         std::string name = upper(word) + (contains(word, '.') ? "" : ".OUT");
-        if (lengthOf(name) > LibraryEntry::topic.width)
+        if (lengthOf(name) > LibraryEntry::topic.width) {
             throw SourceMistake("the name " + name + " is too long");
+        }
         const auto [first, isNew] = source_.places.emplace(name, place());
         if (!isNew) throw SourceMistake(join("duplicate topic ", name, ", first at ", first->second));
         return name;
@@ -146,8 +150,9 @@ private:
 
     void paint(std::string_view colour, std::string_view text) {
         const Attr attr = colorColor()[colourNamed(colour)];
-        if (isBlank(text) || !source_.topics.back().picture.paint(encoded(trim(text)), attr))
+        if (isBlank(text) || !source_.topics.back().picture.paint(encoded(trim(text)), attr)) {
             throw SourceMistake(inQuotes(trim(text)) + " is not in the topic above");
+        }
     }
 
     ScreenSource& source_;

@@ -90,8 +90,9 @@ std::string encoded(std::string_view text) {
 
 std::string textWithin(std::string_view text, int least, int most) {
     std::string characters = encoded(text);
-    if (std::ranges::any_of(characters, [](char character) { return codeOf(character) < ' '; }))
+    if (std::ranges::any_of(characters, [](char character) { return codeOf(character) < ' '; })) {
         throw SourceMistake(inQuotes(text) + " has a character that cannot be stored");
+    }
     if (lengthOf(characters) < least || lengthOf(characters) > most) {
         const std::string range = least < most ? decimalText(least) + " to " : "";
         throw SourceMistake(join(inQuotes(text), " must have ", range, decimalText(most),

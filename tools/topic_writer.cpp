@@ -20,12 +20,14 @@ TopicWriter::TopicWriter(Picture& picture, const TopicStyle& style)
       style_(style),
       height_(style.height > 0 ? style.height : screenRows + 1 - style.corner.row),
       width_(style.width > 0 ? style.width : screenColumns + 1 - style.corner.col) {
-    if (style.corner.row + height_ - 1 > screenRows || style.corner.col + width_ - 1 > screenColumns)
+    if (style.corner.row + height_ - 1 > screenRows || style.corner.col + width_ - 1 > screenColumns) {
         throw SourceMistake("the area does not fit on the screen");
+    }
     const Cell ground{style.rule, colours_[style.rule == ' ' ? style.ink : Clr::Label]};
     for (int row = 0; row < style.height; ++row) {
-        for (int col = 0; col < style.width; ++col)
+        for (int col = 0; col < style.width; ++col) {
             picture_.put({style.corner.row + row, style.corner.col + col}, ground);
+        }
     }
 }
 
@@ -66,12 +68,14 @@ void TopicWriter::fillRows(std::string_view text) {
 }
 
 void TopicWriter::requireRoom(int length) const {
-    if (length > width_)
+    if (length > width_) {
         throw SourceMistake(
             join("too wide: ", decimalText(length), " columns where ", decimalText(width_), " fit"));
-    if (rowsUsed_ > height_)
+    }
+    if (rowsUsed_ > height_) {
         throw SourceMistake(join("too long: there is room for ", decimalText(height_),
                                  height_ == 1 ? " row of " : " rows of ", decimalText(width_), " columns"));
+    }
 }
 
 void TopicWriter::put(int offset, char character, Clr ink) {

@@ -19,8 +19,9 @@ std::map<int, std::string> namesIn(const Source& source) {
     std::map<int, std::string> names;
     source.forEachLine([&](std::string_view line) {
         const auto [number, name] = firstWord(line);
-        if (!names.emplace(userNumber(number), textWithin(name, 0, Peer::name.width)).second)
+        if (!names.emplace(userNumber(number), textWithin(name, 0, Peer::name.width)).second) {
             throw SourceMistake("user " + number + " is listed twice");
+        }
     });
     return names;
 }
@@ -49,10 +50,11 @@ void installUsers(Files& files, const Source& source) {
     files.transact([&] {
         RecordFile peers = files.opener(peerFile, Peer::length, Sharing::Live);
         for (int user = 1; user <= names.rbegin()->first; ++user) {
-            if (names.contains(user))
+            if (names.contains(user)) {
                 storeName(peers, user, names.at(user));
-            else if (!peers.get<Peer>(user).inUse())
+            } else if (!peers.get<Peer>(user).inUse()) {
                 storeName(peers, user, "");  // The list would end here, and hide the users behind it.
+            }
         }
     });
 }

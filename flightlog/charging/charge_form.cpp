@@ -94,10 +94,11 @@ private:
         Field& party = field(ChargeField::Party);
         party.codes = parties_.forMode(mode_);
         if (mode_ != before || !namesParty(mode_)) party.clear();
-        if (namesParty(mode_))
+        if (namesParty(mode_)) {
             form_.showBracketed(numberOf(ChargeField::Party));
-        else
+        } else {
             form_.showCaption(numberOf(ChargeField::Party));
+        }
     }
 
     void store() {

@@ -22,10 +22,11 @@ std::optional<std::string> companyDeptOf(TripKeep& program, ChargeTo mode, std::
 void chgPartySet(TripKeep& program, const ChargedLeg& leg, PaxRow& row) {
     const ChargeTo mode = leg.settings.mode;
     const PaxRow& requestor = leg.grid.rows.front();
-    if (namesParty(mode))
+    if (namesParty(mode)) {
         row.chargeTo = leg.settings.partyCode;
-    else
+    } else {
         row.chargeTo = mode == ChargeTo::Requestor && requestor.counts() ? requestor.code : row.code;
+    }
     row.companyDept = companyDeptOf(program, mode, row.chargeTo).value_or(row.companyDept);
 }
 

@@ -112,8 +112,9 @@ std::optional<double> chgByBasis(ChargeBasis basis, Rate rate, const Flight& fli
                                  const RateTables& tables) {
     if (basis == ChargeBasis::CityPair) return cityPairRate(tables.cityPairs, flight.from, flight.to);
     const double quantity = inUnitOf(basis, flight.quantity);
-    if (rate.type == RateType::Fixed)
+    if (rate.type == RateType::Fixed) {
         return takesFixedRate(basis) ? std::optional(rate.amount * quantity) : std::nullopt;
+    }
     if (!isDistance(basis)) return std::nullopt;
     return radiusRate(tables.radius, quantity) * (rate.type == RateType::RadiusPerUnit ? quantity : 1);
 }

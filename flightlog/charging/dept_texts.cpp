@@ -48,8 +48,9 @@ int deptTextNumber(const Logsheet& sheet, std::string_view text) {
     if (number <= highestNumber && file.get<DeptText>(number) == record) return number;
 
     if (!files.change([&] { number = store(file, record); })) return 0;
-    if (number == 0)
+    if (number == 0) {
         flogMsg(sheet.program.console, join(file.name(), " is full.  Press any key."), statusRow);
+    }
     return number;
 }
 

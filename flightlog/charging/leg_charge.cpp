@@ -87,8 +87,9 @@ private:
             if (sharers.front() == &firstRow) sharers.front()->charge = computed(legCost());
             return;
         default:
-            for (PaxRow* row : sharers)
+            for (PaxRow* row : sharers) {
                 row->charge = computed(aircraftCharge_ + directCosts_ / static_cast<double>(sharers.size()));
+            }
         }
     }
 

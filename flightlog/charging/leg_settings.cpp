@@ -34,8 +34,9 @@ double includedTripCosts(const Trip& trip) {
 double includedLegCosts(const Trip& trip, int legNo) {
     double total = 0;
     for (int item = 1; item <= TripXLeg::costItem.count; ++item) {
-        if (trip.extension.includes(item))
+        if (trip.extension.includes(item)) {
             total += trip.leg(legNo).extension.amount(TripXLeg::costItem(item));
+        }
     }
     return total;
 }
@@ -79,8 +80,9 @@ CostForm costFormOf(const Trip& trip) {
 
 std::optional<ChgRec> ownChargeRecord(const Logsheet& sheet, int legNo) {
     const TripLeg& leg = sheet.trip.leg(legNo).record;
-    if (!leg.chargeRecordNumber() && leg[TripLeg::chargeRecord] != TripLeg::chargesUnsaved)
+    if (!leg.chargeRecordNumber() && leg[TripLeg::chargeRecord] != TripLeg::chargesUnsaved) {
         return std::nullopt;
+    }
     // A leg whose record has been lost gets a blank one.
     const auto record = sheet.chargeWork.get<ChgRec>(legNo);
     return record.isBlank(ChgRec::registration) ? std::nullopt : std::optional(record);
@@ -89,8 +91,9 @@ std::optional<ChgRec> ownChargeRecord(const Logsheet& sheet, int legNo) {
 LegChargeSettings paxChgDefault(const Logsheet& sheet) {
     const TripXHdr& trip = sheet.trip.extension;
     LegChargeSettings settings = defaultCharges(sheet.aircraft.record);
-    if (const double rate = trip.amount(TripXHdr::rate); rate > 0)
+    if (const double rate = trip.amount(TripXHdr::rate); rate > 0) {
         settings.rate = settingText(rate, sheet.program.money());
+    }
     if (!trip.isBlank(TripXHdr::chargeBasis)) settings.basis = trip[TripXHdr::chargeBasis];
     settings.basis = presentBasis(settings.basis, sheet.program.company.distUnit);
     return settings;
@@ -119,10 +122,11 @@ LegChargeSettings legSettings(const Logsheet& sheet, int legNo) {
     const TripLeg& leg = sheet.trip.leg(legNo).record;
     LegChargeSettings settings = inheritedSettings(sheet, legNo);
     const std::optional<ChgRec> own = ownChargeRecord(sheet, legNo);
-    if (own)
+    if (own) {
         settings = withOwn(std::move(settings), *own, sheet.program.company.distUnit);
-    else if (!leg.isBlank(TripLeg::chargeToMode))
+    } else if (!leg.isBlank(TripLeg::chargeToMode)) {
         settings.mode = leg[TripLeg::chargeToMode];
+    }
 
     if (settings.mode == static_cast<ChargeTo>('Y')) settings.mode = ChargeTo::Split;
     if (namesParty(settings.mode)) settings.partyCode = leg[TripLeg::partyCode];

@@ -27,8 +27,9 @@ constexpr int nameWidth = 23;
 constexpr int totalWidth = 10;
 
 std::string amountText(double amount, int width, const MoneyFormat& money) {
-    if (const Money shown = dolDec(amount, width, money); shown.value > 0)
+    if (const Money shown = dolDec(amount, width, money); shown.value > 0) {
         return leftJustify(shown.text, width);
+    }
     return padLeft(fixedText(0, std::max(money.dolDecimals, 0), money.decChar), width);
 }
 
@@ -38,10 +39,11 @@ std::string cityOf(const OpenLeg& leg, std::string_view code) {
 
 /// Shows one of the leg's figures, or the warning when it is 0.
 void showFigure(Console& console, int row, double figure, std::string_view text, std::string_view warning) {
-    if (figure > 0)
+    if (figure > 0) {
         console.printAt(row, settingsCol, Clr::Caption, text);
-    else
+    } else {
         flogMsg(console, warning, messageRow, Clr::Error, MessageWait::Prompted);
+    }
 }
 
 /// The time that the basis goes by, or the other one when that was not entered.
@@ -64,8 +66,9 @@ void showFigures(const OpenLeg& leg) {
 void showCompanyDept(const OpenLeg& leg, int row, std::string_view text) {
     const PaxWidths& widths = leg.program().company.paxWidths;
     std::string shown(text);
-    if (widths.compDept())
+    if (widths.compDept()) {
         shown = join(mid(text, 1, widths.company), ' ', mid(text, widths.company + 1, widths.department));
+    }
     leg.program().console.printAt(row, paxCol::companyDept(leg.charging()), Clr::Caption, shown);
 }
 
@@ -80,8 +83,9 @@ void showPassenger(const OpenLeg& leg, int number) {
     program.console.fill({row, leftCol, row, lastInnerCol}, Clr::Caption);
     program.console.printAt(row, paxCol::number, Clr::Data, leftJustify(decimalText(number), 2));
     show(paxCol::code, passenger.code);
-    if (const auto known = passenger.counts() ? findPax(program.passengers, passenger.code) : std::nullopt)
+    if (const auto known = passenger.counts() ? findPax(program.passengers, passenger.code) : std::nullopt) {
         show(paxCol::name, mid((*known)[PassengerRec::name], 1, nameWidth));
+    }
     showCompanyDept(leg, row, passenger.companyDept);
     if (!leg.charging()) return;
     show(paxCol::purpose, textOf(passenger.purpose));
@@ -92,8 +96,9 @@ void showPassenger(const OpenLeg& leg, int number) {
 }
 
 std::string partyTitle(const OpenLeg& leg) {
-    if (leg.settings.mode == ChargeTo::Requestor)
+    if (leg.settings.mode == ChargeTo::Requestor) {
         return "Requestor " + (leg.seats() > 0 ? trim(leg.grid.rows.front().code) : "");
+    }
     return (leg.settings.mode == ChargeTo::Client ? "Client " : "Authorizer ") + trim(leg.settings.partyCode);
 }
 
@@ -135,9 +140,10 @@ std::string chargeText(std::optional<double> charge, const MoneyFormat& money) {
 void showLegHeader(const OpenLeg& leg) {
     Console& console = leg.program().console;
     showEntryScreen(leg.sheet, leg.charging() ? "FLOG4.OUT" : "FLOG4SPL.OUT");
-    if (leg.program().company.paxWidths.compDept())
+    if (leg.program().company.paxWidths.compDept()) {
         console.printAt(headingRow, paxCol::companyDept(leg.charging()), Clr::Status,
                         leg.charging() ? " COMPANY/DEPT" : "COMPANY/DEPT");
+    }
     console.printAt(routeRow, 8, blinkingWhiteOnCyan, leftJustify(numberText(leg.legNo), 4));
     console.printAt(routeRow, 23, Clr::Caption, cityOf(leg, leg.record()[TripLeg::from]));
     console.printAt(routeRow, 52, Clr::Caption, cityOf(leg, leg.record()[TripLeg::to]));
@@ -159,8 +165,9 @@ void showLegChg(const OpenLeg& leg) {
         int row = firstSettingRow;
         for (const std::string& text :
              std::array{textOf(settings.basis), settings.rate, textOf(settings.mode), settings.partyCode,
-                        settings.directCosts})
+                        settings.directCosts}) {
             show(row++, text);
+        }
         label(10, namesParty(settings.mode) ? party : " Authorizer/Client:");
     } else if (namesParty(settings.mode)) {
         label(11, party);

@@ -44,8 +44,9 @@ void setPaxScr(Form& form, const Company& company) {
 std::string keyLine(bool withRates) {
     const std::string gap = blanks(withRates ? 1 : 2);
     std::string line = join(glyph::arrowUp, glyph::arrowDown);
-    for (const char* key : {"F1=Next Leg", "F2=Help", "F3=Prev Leg", "F4=Next", "F5=Prev", "F6=Flt Type"})
+    for (const char* key : {"F1=Next Leg", "F2=Help", "F3=Prev Leg", "F4=Next", "F5=Prev", "F6=Flt Type"}) {
         line += gap + key;
+    }
     return join(line, withRates ? gap + "F7=Rates" : "", gap, "F10=Done");
 }
 
@@ -156,12 +157,14 @@ private:
         form_[ReasonField].setText(row().reason);
         form_[ChargeToField].setText(row().chargeTo);
         form_[CompanyField].setText(row().companyDept);
-        if (lastTextField() > CompanyField)
+        if (lastTextField() > CompanyField) {
             form_[lastTextField()].setText(
                 mid(row().companyDept, form_[CompanyField].length + 1, DeptText::length));
-        if (leg_.charging())
+        }
+        if (leg_.charging()) {
             form_[chargeNumber()].setValue(row().charge.value_or(0),
                                            chargeText(row().charge, program_.money()));
+        }
     }
 
     /// Shows the row as it now is. A computed charge is not typed, so the cursor passes it by.
@@ -195,10 +198,11 @@ private:
 
     Verdict takeCode(const Field& code) {
         const bool deleted = code.isBlank();
-        if (deleted)
+        if (deleted) {
             paxDelRow(leg_);
-        else
+        } else {
             seat(code.text);
+        }
         if (leg_.settings.mode == ChargeTo::Requestor && leg_.passenger == 1) paxChgFill(program_, leg_);
         if (!deleted && !leg_.charging()) row().chargeTo = PaxRow().chargeTo;
         refresh();
@@ -229,8 +233,9 @@ private:
         const std::optional<std::string> companyDept = companyDeptOf(program_, leg_.settings.mode, code.text);
         if (companyDept) row().companyDept = *companyDept;
         refresh();
-        for (int number = CompanyField; companyDept && number <= lastTextField(); ++number)
+        for (int number = CompanyField; companyDept && number <= lastTextField(); ++number) {
             form_.showCaption(number);
+        }
         return Verdict::Accepted;
     }
 

@@ -82,8 +82,9 @@ void storeChargeRecord(Logsheet& sheet, int legNo, const ChargedLeg& leg) {
     record.set(ChgRec::chargeToMode, leg.settings.mode);
     record.set(ChgRec::rate, leg.settings.rate);
     record.set(ChgRec::directCosts, leg.settings.directCosts);
-    for (int slot = 1; slot <= std::ssize(leg.grid.rows); ++slot)
+    for (int slot = 1; slot <= std::ssize(leg.grid.rows); ++slot) {
         writeEntry(record, slot, storedRow(leg.grid, slot));
+    }
     sheet.chargeWork.put(legNo, record);
 }
 
@@ -98,16 +99,18 @@ int textNumberFor(const Logsheet& sheet, const PaxRow& row) {
 void storeAmounts(Logsheet& sheet, int legNo, const ChargedLeg& leg) {
     TripXHdr& header = sheet.trip.extension;
     const bool party = hasParty(leg.settings.mode);
-    if (party || header.amount(TripXHdr::partyAmount(legNo)) > 0)
+    if (party || header.amount(TripXHdr::partyAmount(legNo)) > 0) {
         header.set(TripXHdr::partyAmount(legNo), party ? static_cast<float>(leg.grid.partyTotal) : 0);
+    }
 
     TripXLeg& extension = sheet.trip.leg(legNo).extension;
     for (int slot = 1; slot <= std::ssize(leg.grid.rows); ++slot) {
         const PaxRow row = storedRow(leg.grid, slot);
         extension.set(TripXLeg::charge(slot), static_cast<float>(row.charge.value_or(0)));
         const Int16Field textNumber = TripXLeg::deptTextRecord(slot);
-        if (!isBlank(row.companyDept) || extension.count(textNumber) > 0)
+        if (!isBlank(row.companyDept) || extension.count(textNumber) > 0) {
             extension.set(textNumber, textNumberFor(sheet, row));
+        }
     }
 }
 
@@ -123,14 +126,17 @@ ChargedLeg paxLoad(const Logsheet& sheet, int legNo) {
         PaxRow& row = leg.grid.rows[slot - 1];
         row.code = stored.record[TripLeg::paxCode(slot)];
         if (!row.counts()) continue;
-        if (own)
+        if (own) {
             readEntry(*own, slot, row);
-        else
+        } else {
             assumeEntry(sheet, leg, stored.extension.count(TripXLeg::deptTextRecord(slot)), row);
-        if (const auto& scheduled = sheet.schedPaxInfo.at(legNo - 1).at(slot - 1))
+        }
+        if (const auto& scheduled = sheet.schedPaxInfo.at(legNo - 1).at(slot - 1)) {
             takeScheduled(*scheduled, row);
-        if (const double charge = stored.extension.amount(TripXLeg::charge(slot)); charge > 0)
+        }
+        if (const double charge = stored.extension.amount(TripXLeg::charge(slot)); charge > 0) {
             row.charge = billed(charge, sheet.program.money());
+        }
     }
     return leg;
 }

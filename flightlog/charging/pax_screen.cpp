@@ -62,8 +62,9 @@ void paxClear(PaxGrid& grid) {
 void copyPreviousLeg(OpenLeg& leg) {
     ChargedLeg previous = paxLoad(leg.sheet, leg.legNo - 1);
     previous.settings.rate = inheritedSettings(leg.sheet, leg.legNo).rate;
-    if (costFormOf(leg.sheet.trip) != CostForm::FuelAndOil)
+    if (costFormOf(leg.sheet.trip) != CostForm::FuelAndOil) {
         previous.settings.directCosts = leg.settings.directCosts;
+    }
     for (PaxRow& row : previous.grid.rows) {
         if (row.method != ChargeMethod::PointToPoint) continue;
         row.method = ChargeMethod::Exempt;

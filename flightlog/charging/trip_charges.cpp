@@ -51,15 +51,17 @@ void paxCharges(const Logsheet& sheet, int legNo, const RateTables& rates, Charg
     paxDeptLookup(program, leg.grid);
     leg.grid = legCharge(std::move(leg.grid), leg.settings, flown, rates, program.money());
     // Nobody authorizes a training flight, or pays for one.
-    if (!program.legTypes.takesNames(sheet.trip.leg(legNo).record[TripLeg::legType]))
+    if (!program.legTypes.takesNames(sheet.trip.leg(legNo).record[TripLeg::legType])) {
         leg.grid.totalCharges = leg.grid.partyTotal = 0;
+    }
 }
 
 std::vector<ChargedLeg> chargeTrip(const Logsheet& sheet) {
     const RateTables rates = tripRates(sheet);
     std::vector<ChargedLeg> legs;
-    for (int legNo = 1; legNo <= sheet.trip.legCount(); ++legNo)
+    for (int legNo = 1; legNo <= sheet.trip.legCount(); ++legNo) {
         paxCharges(sheet, legNo, rates, legs.emplace_back(paxLoad(sheet, legNo)));
+    }
     return legs;
 }
 
@@ -85,9 +87,10 @@ void updDirCost(Logsheet& sheet) {
     }
     if (!company.costOptions.starts_with('Y')) return;
     for (Leg& leg : trip.legs()) {
-        if (const double cost = leg.record.amount(TripLeg::fuelCost); cost > 0)
+        if (const double cost = leg.record.amount(TripLeg::fuelCost); cost > 0) {
             leg.extension.set(TripXLeg::costItem(static_cast<int>(CostItem::FuelOil)),
                               static_cast<float>(cost));
+        }
     }
 }
 

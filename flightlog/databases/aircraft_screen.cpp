@@ -75,14 +75,16 @@ public:
 
 private:
     Verdict checkPassengers(int field) {
-        if (std::max(valueOf(form_[SeatsField].text), valueOf(form_[TypicalLoadField].text)) <= paxSlots)
+        if (std::max(valueOf(form_[SeatsField].text), valueOf(form_[TypicalLoadField].text)) <= paxSlots) {
             return Verdict::Accepted;
+        }
         return refuseField(form_, field, "You may not specify more than 18 passengers...Press Any Key");
     }
 
     Verdict checkNewKey(const std::string& registration) override {
-        if (const std::optional<std::string> fault = registrationFault(app_, registration, formerKey()))
+        if (const std::optional<std::string> fault = registrationFault(app_, registration, formerKey())) {
             return refuseField(form_, keyField, *fault);
+        }
         if (!hasLogsheets(app_.files, formerKey()) || leavesLogsheetsBehind()) return Verdict::Accepted;
         form_[keyField].setText(formerKey());
         form_.showInput(keyField);

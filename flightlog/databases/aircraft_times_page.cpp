@@ -59,8 +59,9 @@ AircraftTimesPage::AircraftTimesPage(Station& station) : RecordPage(station, tim
 
 Verdict AircraftTimesPage::fldValidate(Form& form, const CheckedField& field) {
     const std::string& typed = form[field.number].text;
-    if (field.number > totalCount || (!contains(typed, '-') && valueOf(typed) <= largestTotal))
+    if (field.number > totalCount || (!contains(typed, '-') && valueOf(typed) <= largestTotal)) {
         return Verdict::Accepted;
+    }
     return refuseField(
         form, field.number,
         join("A total must be from 0 to ", decimalText(largestTotal), "...Press a key and enter Another."));
@@ -81,8 +82,9 @@ void AircraftTimesPage::fieldsToRec(std::string& record) {
     auto aircraft = recordOf<R>(record);
     for (int total = 1; total <= totalCount; ++total) {
         // Tenths do not show every minute, so a text that was left alone must not be read back.
-        if (form_[total].text != acftTimeUnpack(aircraft, total))
+        if (form_[total].text != acftTimeUnpack(aircraft, total)) {
             aircraft.set(R::total(total), acftTimePack(form_[total].text, total));
+        }
     }
     aircraft.set(R::manualUpdate, form_[manualUpdateField].text);
     record = aircraft.bytes();
@@ -92,8 +94,9 @@ void AircraftTimesPage::applyChanges(std::string_view original, std::string_view
                                      std::string& record) const {
     RecordPage::applyChanges(original, draft, record);
     auto aircraft = recordOf<R>(record);
-    for (int total = 1; total <= totalCount; ++total)
+    for (int total = 1; total <= totalCount; ++total) {
         aircraft.set(R::total(total), aircraft.storedTotal(total));
+    }
     if (aircraft.isBlank(R::lastLogUpdate)) {
         const std::string_view today = station_.settings.today.todayShort;
         aircraft.set(R::lastLogUpdate, aircraft.isBlank(R::manualUpdate) ? today : aircraft[R::manualUpdate]);

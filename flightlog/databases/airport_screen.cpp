@@ -45,8 +45,9 @@ private:
     }
 
     Verdict takeCoordinate(int field, const std::optional<std::string>& coordinate) {
-        if (!coordinate)
+        if (!coordinate) {
             return refuseField(form_, field, "Invalid coordinate entry...Press a key and enter Another.");
+        }
         form_[field].setText(*coordinate);
         form_.showInput(field);
         return Verdict::Accepted;

@@ -83,10 +83,11 @@ Key MemberTimesPage::edit(std::string& draft, std::string_view /*original*/) {
     while (true) {
         typeList(typeTop_, [this](int number) { return edit_->row(number); });
         const Key key = editRow();
-        if (key == Key::Up || key == Key::Down)
+        if (key == Key::Up || key == Key::Down) {
             typePage(key);
-        else if (key != Key::F4)
+        } else if (key != Key::F4) {
             return key;
+        }
     }
 }
 
@@ -123,8 +124,9 @@ Key MemberTimesPage::editRow() {
                    ynPrompt(station_.console, join("Confirm Delete of ", current_[R::description]));
     } while (!deleting && !passesCheck(exit.field));
 
-    for (int number = 1; number <= form_.fldCount(); ++number)
+    for (int number = 1; number <= form_.fldCount(); ++number) {
         current_.set(rowFields[number - 1].place, form_[number].text);
+    }
     copy.setRow(currentNumber(), current_);
     if (deleting) copy.removeRow(currentNumber());
     return exit.key;
@@ -142,14 +144,15 @@ bool MemberTimesPage::passesCheck(int field) {
 }
 
 void MemberTimesPage::typePage(Key key) {
-    if (key == Key::Down && current_.isBlank(R::typeCode))
+    if (key == Key::Down && current_.isBlank(R::typeCode)) {
         flogMsg(station_.console, "Blank Entries Not Allowed", messageRow);
-    else if (key == Key::Down)
+    } else if (key == Key::Down) {
         ++(typeRow_ < lastRow ? typeRow_ : typeTop_);
-    else if (currentNumber() > 1)
+    } else if (currentNumber() > 1) {
         --(typeRow_ > firstRow ? typeRow_ : typeTop_);
-    else
+    } else {
         station_.console.beep();
+    }
 }
 
 int MemberTimesPage::currentNumber() const {

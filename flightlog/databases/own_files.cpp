@@ -67,8 +67,9 @@ std::vector<std::string> neighboursWithLogsheets(Files& files, const std::string
 
 std::optional<std::string> clashWith(const std::vector<std::string>& aircraft, const std::string& name) {
     for (const std::string& other : aircraft) {
-        if (ownsFile(other, name))
+        if (ownsFile(other, name)) {
             return refusal(join("Its file ", name, " would be a file of aircraft ", other));
+        }
     }
     return std::nullopt;
 }

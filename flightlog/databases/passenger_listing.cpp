@@ -27,8 +27,9 @@ public:
 
     void write(const Table& passengers) {
         heading();
-        for (int number = 1, count = passengers.count(); number <= count; ++number)
+        for (int number = 1, count = passengers.count(); number <= count; ++number) {
             passengerLine(passengers.get<R>(number));
+        }
         out_.close();
     }
 
@@ -64,8 +65,9 @@ private:
     }
 
     void line(const Cells& cells) {
-        for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        for (std::size_t cell = 0; cell < cells.size(); ++cell) {
             out_.at(leftMargin() + cellOffsets.at(cell)).text(cells.at(cell));
+        }
         out_.endLine();
     }
 

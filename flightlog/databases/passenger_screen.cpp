@@ -67,14 +67,16 @@ public:
         console.boxSingle({1, 39, 13, 80}, Clr::Label);
         console.boxSingle({14, 39, 23, 80}, Clr::Label);
         for (int number = 1; number <= form_.fldCount(); ++number) {
-            if (form_[number].inUse())
+            if (form_[number].inUse()) {
                 console.printAt(form_[number].row, labelColumn, Clr::Data, labels[number - 1]);
+            }
         }
     }
 
     Verdict fldValidate(Form& form, const CheckedField& field) override {
-        if (field.number != ClassField || contains("CEN", form[ClassField].text))
+        if (field.number != ClassField || contains("CEN", form[ClassField].text)) {
             return KeyPage::fldValidate(form, field);
+        }
         return refuseField(form, ClassField,
                            "You may only enter 'C', 'E' and 'N'...Press a key and enter Another.");
     }

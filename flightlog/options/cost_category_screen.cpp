@@ -23,8 +23,9 @@ void addFields(Form& form, const CostCategories& names) {
         form.add({firstRow + index, directColumn, locked ? 0 : nameWidth, FieldKind::Text}).setText(name);
         if (locked) form.console().printAt(firstRow + index, directColumn, Clr::Caption, name);
     }
-    for (int row = firstRow; const std::string& name : names.fixCostName)
+    for (int row = firstRow; const std::string& name : names.fixCostName) {
         form.add({row++, fixedColumn, nameWidth, FieldKind::Text}).setText(name);
+    }
 }
 
 void saveNames(Files& files, std::string_view fileName, std::span<const Field> fields) {

@@ -49,8 +49,9 @@ private:
     /// A flag that is left blank stays as it was.
     Entry tblHook1(int field, std::string& entry, std::string& record) override {
         if (isBlank(entry) && field == chargeableField) entry = bytesAt(record, LegTypeRec::chargeable);
-        if (isBlank(entry) && field == passengersField)
+        if (isBlank(entry) && field == passengersField) {
             entry = bytesAt(record, LegTypeRec::carriesPassengers);
+        }
         return Entry::Take;
     }
 

@@ -69,8 +69,9 @@ public:
 
 private:
     Entry tblHook1(int field, std::string& entry, std::string& record) override {
-        if (field == effectiveDateField)
+        if (field == effectiveDateField) {
             setField(record, SiflRec::dateKey, dateKey(dateStr(entry, settings_).value));
+        }
         return Entry::Take;
     }
 

@@ -57,8 +57,9 @@ std::string_view costOptions(std::string_view digit) {
 
 class SystemControlRules : public FormHooks {
     Verdict fldCalc(Form& form, const CheckedField& field) override {
-        if (field.number != fuelUnitField || contains(" GL", form[fuelUnitField].text))
+        if (field.number != fuelUnitField || contains(" GL", form[fuelUnitField].text)) {
             return Verdict::Accepted;
+        }
         form.console().beep();
         return Verdict::Refused;
     }

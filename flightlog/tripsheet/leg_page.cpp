@@ -142,10 +142,11 @@ private:
             for (const SheetSeat& seat : account.seats) {
                 if (seat.legNo != legNo_) continue;
                 pages_.tripSheetPage();
-                if (carriesPassengers())
+                if (carriesPassengers()) {
                     writePassenger(account, seat);
-                else
+                } else {
                     pages_.line({{1, payerText(account, seat)}, {col::ferryCharge, chargeText(seat.charge)}});
+                }
             }
         }
     }

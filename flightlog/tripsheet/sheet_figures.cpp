@@ -129,8 +129,9 @@ private:
                        .reason = row.reason,
                        .chargeTo = isBlank(row.chargeTo) ? row.code : row.chargeTo,
                        .charge = row.charge.value_or(0)};
-        if (const auto reason = reasons_.find<ReasonRec>(row.reason))
+        if (const auto reason = reasons_.find<ReasonRec>(row.reason)) {
             seat.reasonText = (*reason)[ReasonRec::comment];
+        }
 
         const bool toClient = mode == ChargeTo::Client && !isBlank(row.chargeTo);
         seat.payer =

@@ -90,8 +90,9 @@ std::string SheetPages::money(double amount, int width) const {
 std::string SheetPages::label(const Department& department) const {
     std::string text = department.text;
     const PaxWidths& widths = company_.paxWidths;
-    if (compDept() && !department.isClient && !isBlank(text))
+    if (compDept() && !department.isClient && !isBlank(text)) {
         text = join(mid(text, 1, widths.company), '/', mid(text, widths.company + 1, widths.department));
+    }
     return leftJustify(text, DeptText::length + 1);
 }
 

@@ -9,10 +9,11 @@ namespace {
 void addCharge(std::vector<DepartmentCharge>& charges, const Department& department, double amount) {
     const auto known = std::ranges::find_if(
         charges, [&](const DepartmentCharge& charge) { return charge.department.text == department.text; });
-    if (known == charges.end())
+    if (known == charges.end()) {
         charges.push_back({department, amount});
-    else
+    } else {
         known->amount += amount;
+    }
 }
 
 }  // namespace
@@ -32,8 +33,9 @@ std::vector<DepartmentCharge> departmentCharges(const AccountOrder& accounts, co
     std::vector<DepartmentCharge> charges;
     for (const Account* account : accounts) addCharge(charges, account->department, account->totalLessSifl());
     for (const SheetLeg& leg : figures.legs) {
-        if (leg.assessed && leg.party)
+        if (leg.assessed && leg.party) {
             addCharge(charges, leg.party->payer.value_or(Payer()).department, leg.party->remainder);
+        }
     }
     std::erase_if(charges, [](const DepartmentCharge& charge) { return charge.amount <= 0; });
     return charges;
@@ -44,10 +46,11 @@ std::vector<SiflCharge> siflCharges(const Account& account) {
     for (const SheetSeat& seat : account.seats) {
         if (seat.method != ChargeMethod::Sifl) continue;
         const auto known = std::ranges::find(charges, seat.chargeTo, &SiflCharge::chargeTo);
-        if (known == charges.end())
+        if (known == charges.end()) {
             charges.push_back({seat.chargeTo, seat.payer, seat.charge});
-        else
+        } else {
             known->amount += seat.charge;
+        }
     }
     return charges;
 }

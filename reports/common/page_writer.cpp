@@ -79,8 +79,9 @@ void PageWriter::acftListPrt(int column) {
 
 void PageWriter::acftList() {
     line().text(aircraftCaption);
-    for (const AircraftRec& aircraft : selection_.aircraft)
+    for (const AircraftRec& aircraft : selection_.aircraft) {
         at(registrationOffset).line(aircraft[AircraftRec::registration]);
+    }
 }
 
 std::string PageWriter::timeText(double hours, int width) const {

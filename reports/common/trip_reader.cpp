@@ -10,8 +10,9 @@ using RecordStart = Record<stretch(TripHdr::dateKey, TripHdr::dateText).width>;
 
 NumericDate dateOf(std::string_view key) {
     NumericDate date = 0;
-    for (const char character : key)
+    for (const char character : key) {
         if (isDigit(character)) date = date * 10 + (character - '0');
+    }
     return date;
 }
 

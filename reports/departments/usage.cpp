@@ -61,8 +61,9 @@ public:
             .keyCaption = departments_.byCompany() ? "COMPANY   " : departmentCaption(selection_),
             .basisTotal = basis_.usage.count,
             .actual = actual_};
-        if (unassigned_.usage.count > 0)
+        if (unassigned_.usage.count > 0) {
             all.rows.push_back({std::string(noDept), std::string(noDept), unassigned_.usage});
+        }
         for (const auto& [key, tally] : tallies_) all.rows.push_back(rowOf(key, tally.usage));
         for (const DepartmentRow& row : all.rows) all.total += row.usage;
         return all;
@@ -119,8 +120,9 @@ private:
         if (charge >= smallestCharge) tally.usage.charges += charge;
         if (!carriesPassengers(leg)) return;
         tally.usage.paxDistance += leg.distance(company_.distUnit);
-        if (!company_.countsLogsheets() || aboard_.emplace(leg.paxCode(slot)).second)
+        if (!company_.countsLogsheets() || aboard_.emplace(leg.paxCode(slot)).second) {
             ++tally.usage.passengers;
+        }
     }
 
     /// Adds the leg in hand, unless it has been added already.
@@ -134,8 +136,9 @@ private:
     /// A company or a department by itself is the passenger's own; a whole text is the one that is charged.
     std::string keyOf(std::string_view own, std::string_view charged) const {
         if (selection_.grouping == Grouping::WholeText) return std::string(charged);
-        if (selection_.grouping == Grouping::CompanyAndDepartment)
+        if (selection_.grouping == Grouping::CompanyAndDepartment) {
             return join(departments_.companyOf(own), charged);
+        }
         return std::string(departments_.chgToKey(own));
     }
 
@@ -189,8 +192,9 @@ UsageShares DepartmentUsage::sharesOf(const Usage& part) const {
 std::optional<DepartmentUsage> gatherUsage(OpsTally& program, const Selection& selection, bool withSifl) {
     showBusy(program.console, "ASSEMBLING UTILIZATION REPORT...");
     UsageScan scan(program, selection, withSifl);
-    for (const AircraftRec& aircraft : selection.aircraft)
+    for (const AircraftRec& aircraft : selection.aircraft) {
         if (!scan.takeAircraft(aircraft)) return std::nullopt;
+    }
     showBusy(program.console, "SORTING UTILIZATION REPORT...");
     return scan.result();
 }

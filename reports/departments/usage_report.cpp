@@ -70,8 +70,9 @@ private:
             breakIfFull();
             if (selection_.grouping != Grouping::CompanyAndDepartment) continue;
             ofCompany += printed.usage;
-            if (row == all_.rows.end() || row->company != printed.company)
+            if (row == all_.rows.end() || row->company != printed.company) {
                 subtotal(printed.company, std::exchange(ofCompany, {}));
+            }
         }
     }
 
@@ -146,8 +147,9 @@ private:
         if (!contains(selection_.legMask, '0')) {
             legTypeLine("ALL LEG TYPES");
         } else {
-            for (int type = 1; type <= legTypeCount; ++type)
+            for (int type = 1; type <= legTypeCount; ++type) {
                 if (selection_.legMask[type - 1] == '1') legTypeLine(settings_.legTypes.legTypeName(type));
+            }
         }
         columnTitles();
     }

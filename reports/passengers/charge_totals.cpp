@@ -20,10 +20,11 @@ double legAmount(std::span<const PaxWorkRec> leg, const MoneyFormat& money) {
     double listed = 0;
     for (const PaxWorkRec& line : leg) {
         const double charge = line.amount(PaxWorkRec::charge);
-        if (isAuthorizers(line))
+        if (isAuthorizers(line)) {
             authorized = std::max(authorized, charge);
-        else if (!line.isParty())
+        } else if (!line.isParty()) {
             listed += dolDec(charge, chargeWidth, money).value;
+        }
     }
     return dolDec(std::max(authorized, listed), legChargeWidth, money).value;
 }

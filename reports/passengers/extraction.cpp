@@ -83,10 +83,11 @@ private:
         if (party && party->headsGroup) putParty(leg, *party);
         for (int slot = 1; slot <= seats_; ++slot) {
             if (!leg.hasPassenger(slot)) continue;
-            if (charges)
+            if (charges) {
                 putCharged(leg, slot, party, *charges);
-            else
+            } else {
                 putUnrecorded(leg, slot, party);
+            }
         }
     }
 
@@ -137,12 +138,14 @@ private:
         const TripLeg& record = leg.record;
         const bool requested =
             static_cast<ChargeTo>(aircraft_[AircraftRec::chargeToMode].front()) == ChargeTo::Requestor;
-        if (record[TripLeg::chargeToMode] != ChargeTo::Authorizer && !(requested && leg.hasPassenger(1)))
+        if (record[TripLeg::chargeToMode] != ChargeTo::Authorizer && !(requested && leg.hasPassenger(1))) {
             return std::nullopt;
+        }
 
         double amount = 0;
-        for (int slot = 1; slot <= seats_; ++slot)
+        for (int slot = 1; slot <= seats_; ++slot) {
             if (leg.hasPassenger(slot)) amount += rounded(chargeOf(leg, slot));
+        }
         const bool named = !requested && !record.isBlank(TripLeg::partyCode);
         return makeParty(requested ? LineKind::Requester : LineKind::Authorizer,
                          record[named ? TripLeg::partyCode : TripLeg::paxCode(1)], amount);
@@ -213,14 +216,16 @@ private:
 
     /// Files a line under its department, if the report is to have it.
     void paxRecPut(Line line, std::string_view department) {
-        if (!departments_.passesFilters(department) || !paxSelected(selection_, line[Line::passenger]))
+        if (!departments_.passesFilters(department) || !paxSelected(selection_, line[Line::passenger])) {
             return;
+        }
         line.set(Line::chargeToKey, departments_.chgToKey(department));
         const bool sifl = line[Line::method] == ChargeMethod::Sifl;
-        if (selection_.reptKind == ReptKind::PassengerSummary)
+        if (selection_.reptKind == ReptKind::PassengerSummary) {
             sifl ? slfRecPut(line) : work_.lines.append(line);
-        else if (selection_.reptKind == ReptKind::SiflSummary ? sifl : line.hasPassenger())
+        } else if (selection_.reptKind == ReptKind::SiflSummary ? sifl : line.hasPassenger()) {
             work_.lines.append(line);
+        }
     }
 
     void slfRecPut(const Line& line) { work_.siflLines.append(siflRecordOf(line)); }

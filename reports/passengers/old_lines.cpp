@@ -66,8 +66,9 @@ private:
         line.set(Line::to, leg.record[TripLeg::to]);
         line.set(Line::distance, leg.distance(company_.distUnit));
         line.set(Line::legType, leg.type());
-        if (const double hours = hoursFlown(leg); hours > 0 && hours < impossibleHours)
+        if (const double hours = hoursFlown(leg); hours > 0 && hours < impossibleHours) {
             line.set(Line::time, timeText(hours, Line::time.width, company_));
+        }
         return line;
     }
 
@@ -159,8 +160,9 @@ void OldPaxTally::addLine(const Line& line) {
     totals_.charges += amountOf(line[Line::charge], program_.console.settings().money);
     if (!paxLeg_) return;
     totals_.paxDistance += line[Line::distance];
-    if (!program_.settings.company.countsLogsheets() || aboard_.emplace(line[Line::passenger]).second)
+    if (!program_.settings.company.countsLogsheets() || aboard_.emplace(line[Line::passenger]).second) {
         ++totals_.passengers;
+    }
 }
 
 OldPaxTotals oldPaxExtract(OpsTally& program, const Selection& selection, WorkRecords<Line>& lines) {

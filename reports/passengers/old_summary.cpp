@@ -76,10 +76,12 @@ std::string rateCaption(const AircraftRec& aircraft) {
 }
 
 std::string_view summaryTitles(DistUnit unit) {
-    if (unit == DistUnit::StatuteMiles)
+    if (unit == DistUnit::StatuteMiles) {
         return "TRIPS  LEGS   S.M.   PAX    MILES      TIME     CHARGE     S.M. = STATUTE MILES";
-    if (unit == DistUnit::Kilometres)
+    }
+    if (unit == DistUnit::Kilometres) {
         return "TRIPS  LEGS    KM    PAX     KM        TIME     CHARGE     KM = KILOMETERS";
+    }
     return "TRIPS  LEGS   N.M.   PAX    MILES      TIME     CHARGE     N.M. = NAUTICAL MILES";
 }
 
@@ -104,8 +106,9 @@ public:
           columns_(columnsOf(company_)),
           caption_(departmentCaption(selection)),
           out_(program, selection, columns_.width) {
-        for (const AircraftRec& aircraft : selection.aircraft)
+        for (const AircraftRec& aircraft : selection.aircraft) {
             rates_.emplace(aircraft[AircraftRec::registration], rateCaption(aircraft));
+        }
     }
 
     void beginGroup(const Line& first) {
@@ -133,8 +136,9 @@ public:
     void endGroup(const OldPaxTotals& totals, bool last) {
         if (!last && out_.lineCount > lastLineForSummary) pageHead();
         if (company_.isCustomerQzv()) return qzvSummary(totals);
-        if (company_.option(ReportOptions::rptChgSum))
+        if (company_.option(ReportOptions::rptChgSum)) {
             for (; out_.lineCount < summaryLineAtFoot; ++out_.lineCount) out_.line();
+        }
         summary(group_, totals);
     }
 
@@ -171,8 +175,9 @@ private:
     void ordinaryLine(const Line& line, bool newLeg) {
         if (newLeg) {
             const LegTypes& types = program_.settings.legTypes;
-            if (!types.carriesPassengers(line[Line::legType]))
+            if (!types.carriesPassengers(line[Line::legType])) {
                 out_.at(markerColumn).text(types.record(line[Line::legType])[LegTypeRec::letter]);
+            }
             out_.at(fromColumn).text(place(line[Line::from])).at(columns_.to).text(place(line[Line::to]));
             out_.at(columns_.distance).text(distanceText(line)).at(columns_.time()).text(line[Line::time]);
         }

@@ -98,8 +98,9 @@ public:
 
     /// False when the user has pressed Esc.
     bool printAll() {
-        while (!legs_.atEnd())
+        while (!legs_.atEnd()) {
             if (!printGroup()) return false;
+        }
         return true;
     }
 

@@ -189,14 +189,16 @@ void ChargeSummaries::figureTitles(std::string_view id, std::string_view name, i
 
     out_.indent().text(id);
     out_.indent(nameColumn).text(name);
-    for (const FigureColumn& figure : figureColumns)
+    for (const FigureColumn& figure : figureColumns) {
         out_.indent(figure.column).text(figure.lowerTitle.empty() ? out_.unitName() : figure.lowerTitle);
+    }
     out_.endLine();
 
     if (!id.empty()) out_.indent().text(repeated('-', ChgSumRec::groupPassenger.width));
     out_.indent(nameColumn).text(repeated('-', nameWidth));
-    for (const FigureColumn& figure : figureColumns)
+    for (const FigureColumn& figure : figureColumns) {
         out_.indent(figure.column).text(repeated('-', figure.ruleLength));
+    }
     out_.endLine();
     out_.lineCount += 7;
 }

@@ -90,11 +90,12 @@ private:
         const std::string_view key = earlier[PeriodRec::key];
         const std::string when = join(key.substr(2), '/', key.substr(0, 2));
         std::vector<double> costs = costsOf(earlier, fixedScreen);
-        if (anyEntered(costs))
+        if (anyEntered(costs)) {
             console_.printAt(5, 7, green,
                              "Fixed Costs Shown Below Were Entered for " + when + ". Change as necessary.");
-        else
+        } else {
             console_.printAt(4, headingColumn, green, "No Fixed Costs Have been Entered for " + when);
+        }
         return costs;
     }
 
@@ -102,8 +103,9 @@ private:
         console_.clear();
         console_.printAt(1, headingColumn, green, join(screen.title, aircraft_[AircraftRec::registration]));
         console_.printAt(5, headingColumn, green, join(screen.request, month_.periodText, " Below"));
-        for (int row = firstRow; const std::string& name : names)
+        for (int row = firstRow; const std::string& name : names) {
             console_.printAt(row++, 18, Clr::Data, name);
+        }
     }
 
     /// The user stays in the form until it has been stored, or quits.
@@ -113,8 +115,9 @@ private:
             form.add({row++, 40, amountWidth, FieldKind::Money})
                 .setValue(amount, amountText(amount, console_.settings().money));
         }
-        while (form.fldInput() != Key::F10)
+        while (form.fldInput() != Key::F10) {
             if (store(screen, form)) return true;
+        }
         return false;
     }
 

@@ -50,14 +50,16 @@ void costs(PeriodSheet& sheet) {
     sheet.moneyLine(names.dirCostName[0], directCosts(1, 1));
     sheet.moneyLine("LANDING/PARKING/HANGAR", directCosts(2, 3));
     sheet.moneyLine("CATERING/SERVICE", directCosts(4, 5));
-    for (int category = 6; category <= directCostCount; ++category)
+    for (int category = 6; category <= directCostCount; ++category) {
         sheet.moneyLine(names.dirCostName[category - 1], directCosts(category, category));
+    }
     sheet.line();
     sheet.figureLine("TOTAL DIRECT COSTS  ", totalPattern, &Totals::directTotal);
     sheet.line();
-    for (int index = 0; index < fixedCostCount; ++index)
+    for (int index = 0; index < fixedCostCount; ++index) {
         sheet.moneyLine(names.fixCostName[index],
                         [=](const Totals& column) { return column.fixedCost[index]; });
+    }
     sheet.line();
     sheet.figureLine("TOTAL FIXED COSTS   ", totalPattern, &Totals::fixedTotal);
     sheet.figureLine("TOTAL COSTS         ", totalPattern, &Totals::totalCosts);

@@ -70,16 +70,18 @@ void PeriodSheet::moneyLine(std::string_view label, const Figure& amount) {
 
 void PeriodSheet::hoursLine(std::string_view label, const Figure& hours) {
     text(label).at(hoursColumn);
-    for (const PeriodTotals& column : columns)
+    for (const PeriodTotals& column : columns) {
         text(timeText(hours(column), hoursWidth)).text(&column == &columns.back() ? "" : gap);
+    }
     endLine();
 }
 
 void PeriodSheet::hoursShareLine(std::string_view label, const Figure& hours) {
     text(label).at(hoursColumn);
-    for (const PeriodTotals& column : columns)
+    for (const PeriodTotals& column : columns) {
         pattern("& ###_%   ",
                 {timeText(hours(column), hoursWidth), percent(hours(column), column.flightHours)});
+    }
     endLine();
 }
 
@@ -93,11 +95,12 @@ void PeriodSheet::loadFactorLine() {
     for (const PeriodTotals& column : columns) {
         const double average = column.averagePassengers(settings);
         pattern("#####.# ", {average});
-        if (selection_.aircraft.size() == 1)
+        if (selection_.aircraft.size() == 1) {
             pattern("###_%    ",
                     {percent<double>(average, std::max(selection_.aircraft.front().seatCount(), 1))});
-        else if (&column != &columns.back())
+        } else if (&column != &columns.back()) {
             text(gap);
+        }
     }
     endLine();
 }

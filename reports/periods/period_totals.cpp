@@ -73,8 +73,9 @@ double PeriodTotals::ferryHours() const {
 double PeriodTotals::averagePassengers(const ReportSettings& settings) const {
     const bool byDistance = settings.company.option(ReportOptions::rptLfDist);
     double flown = 0;
-    for (int type = 1; const LegTypeTotals& sum : ofType)
+    for (int type = 1; const LegTypeTotals& sum : ofType) {
         if (settings.legTypes.carriesPassengers(type++)) flown += byDistance ? sum.distance : sum.legs;
+    }
     return ratio(byDistance ? paxDistance : legPassengers, flown);
 }
 
@@ -105,8 +106,9 @@ void addSummaries(PeriodColumns& columns, const Periods& periods, std::span<cons
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const int start = periods[periodSpans[column].start - 1].periodCode;
         const int end = periods[periodSpans[column].end - 1].periodCode;
-        for (const PeriodRec& month : summaries)
+        for (const PeriodRec& month : summaries) {
             if (covers(start, end, periodCodeOf(month))) columns[column].add(month, factors);
+        }
     }
 }
 

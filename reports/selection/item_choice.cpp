@@ -75,14 +75,15 @@ private:
         if (key == Key::F3 || key == Key::F10 || (key == Key::F5 && screen_.canGoBack)) return true;
         if (key == Key::F1 && !chosen_.empty()) return true;
 
-        if (key == Key::F1)
+        if (key == Key::F1) {
             demandChoice();
-        else if (key == Key::F4 && !chosen_.empty())
+        } else if (key == Key::F4 && !chosen_.empty()) {
             removeOne();
-        else if (choice.selected() && std::ssize(chosen_) < mostItems && !isChosen(choice.row))
+        } else if (choice.selected() && std::ssize(chosen_) < mostItems && !isChosen(choice.row)) {
             chosen_.push_back(choice.row);
-        else
+        } else {
             console_.beep();
+        }
         return false;
     }
 
@@ -109,8 +110,9 @@ private:
                          " Highlight Item to Remove:  F2/ENTER=Select   F10=Exit Window"),
             .options = "D><TLTR13456789",
         };
-        if (const Pick pick = memWind(console_, list, itemTexts()); pick.chosen())
+        if (const Pick pick = memWind(console_, list, itemTexts()); pick.chosen()) {
             chosen_.erase(chosen_.begin() + pick.index - 1);
+        }
     }
 
     std::vector<std::string> itemTexts() const {

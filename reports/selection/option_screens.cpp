@@ -71,8 +71,9 @@ void showFormats(Console& console) {
                       .title = "Select Format Option",
                       .titleCol = 31});
     int row = 11;
-    for (const char* text : {"Format by:", "F1 - Company", "F2 - Department", "F3 - Company / Department"})
+    for (const char* text : {"Format by:", "F1 - Company", "F2 - Department", "F3 - Company / Department"}) {
         console.printAt(row++, textColumn, Clr::Data, text);
+    }
 }
 
 }  // namespace
@@ -88,10 +89,11 @@ Key legTypeSel(OpsTally& program, Selection& selection) {
         selection.legMask = mask;
         const Key key = console.getKey();
         if (key == Key::F1 || key == Key::F5 || key == Key::F10) return key;
-        if (const int type = digitOf(key); isLegType(type))
+        if (const int type = digitOf(key); isLegType(type)) {
             mask[type - 1] = mask[type - 1] == '1' ? '0' : '1';
-        else
+        } else {
             console.beep();
+        }
     }
 }
 

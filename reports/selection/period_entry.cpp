@@ -45,10 +45,12 @@ bool runsBackward(const Field& start, const Field& end) {
 std::optional<Fault> faultOf(const Form& form, std::span<const Span> spans) {
     const std::string_view what = form[1].type.kind == FieldKind::Date ? "DATE" : "MONTH";
     for (const Span& span : spans) {
-        for (const int field : {span.start, span.end})
+        for (const int field : {span.start, span.end}) {
             if (form[field].isBlank()) return Fault{field, join(" YOU MUST ENTER A ", what, " HERE")};
-        if (runsBackward(form[span.start], form[span.end]))
+        }
+        if (runsBackward(form[span.start], form[span.end])) {
             return Fault{span.end, join(" ENDING ", what, " MUST NOT BE BEFORE STARTING ", what)};
+        }
     }
     return std::nullopt;
 }
@@ -82,21 +84,25 @@ Month monthOf(int month, int year) {
 Key askPeriods(OpsTally& program, Selection& selection) {
     Console& console = program.console;
     console.printAt(13, 18, Clr::Data, "Enter Reporting Periods:   Start    End");
-    for (int period = 1; period <= std::ssize(periodSpans); ++period)
+    for (int period = 1; period <= std::ssize(periodSpans); ++period) {
         console.printAt(13 + period, 28, Clr::Data, join("Time Period ", decimalText(period), ':'));
+    }
 
     SpanCheck check;
     Form form = program.station.form({ScreenId::Periods, periodFields, keyLine, periodKeyMask, true}, &check);
     Periods& periods = selection.periods;
     periods = program.periods.value_or(periodDefault(console.settings().today.date));
-    for (int field = 1; const Month& month : periods)
+    for (int field = 1; const Month& month : periods) {
         form[field++].setValue(month.periodCode, month.periodText);
+    }
 
     const Key key = check.run(form, periodSpans);
     // Quitting checks nothing, so only what is a month is kept for the next report.
-    for (int field = 1; Month & month : periods)
-        if (const ParsedMonth typed = mmyyStr(form[field++].text); typed.valid)
+    for (int field = 1; Month & month : periods) {
+        if (const ParsedMonth typed = mmyyStr(form[field++].text); typed.valid) {
             month = {typed.text, typed.value};
+        }
+    }
     program.periods = periods;
     return key;
 }

@@ -48,8 +48,9 @@ private:
         const Key key = selectAircraft(program_, title_, chosenAircraft_);
         selection_.aircraft.clear();
         for (const TableRow& row : key == Key::F3 ? allAircraft() : chosenAircraft_) {
-            if (const auto record = row.as<AircraftRec>(); record.isSet())
+            if (const auto record = row.as<AircraftRec>(); record.isSet()) {
                 selection_.aircraft.push_back(record);
+            }
         }
         return after(key, Step::Period, Step::Aircraft);
     }

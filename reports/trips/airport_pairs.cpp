@@ -219,8 +219,9 @@ class PairText {
 public:
     PairText(OpsTally& program, const Selection& selection, const PairFigures& figures)
         : program_(program), selection_(selection), total_(figures.total), lines_(program, "TEMP.RPT") {
-        for (const AirportPair& pair : figures.pairs)
+        for (const AirportPair& pair : figures.pairs) {
             lines_.append(pairRecord(pair, program.settings.company));
+        }
     }
 
     /// Writes the report in the order of one field. False: the user has stopped the sort, and nothing is

@@ -154,8 +154,9 @@ public:
     /// False: the user has stopped a sort.
     bool write() {
         pageHeading();
-        for (const AircraftFuel& aircraft : figures_.aircraft)
+        for (const AircraftFuel& aircraft : figures_.aircraft) {
             for (const Purchase& purchase : aircraft.purchases) purchaseLine(aircraft.record, purchase);
+        }
         pageHeading();
         if (!airportTotals() || !stateTotals()) return false;
         aircraftTotals();
@@ -208,8 +209,9 @@ private:
 
     bool sortedTotals(std::span<const AreaFuel> areas, TextField key, std::string (*caption)(const Place&)) {
         WorkRecords<FuelLine> lines(program_, "TEMP.RPT");
-        for (const AreaFuel& area : areas)
+        for (const AreaFuel& area : areas) {
             lines.append(fuelLine(caption(figures_.places[area.place]), area.total));
+        }
         if (!lines.sortOn(key)) return false;
         for (int number = 1; number <= lines.count(); ++number) {
             beginLine();

@@ -86,8 +86,9 @@ std::string crewText(const TripHdr& header, const TripLeg& leg) {
     constexpr int positionsShown = 4;
     constexpr int mostShown = 3;
     const LegCrew crew = crewOf(header, leg);
-    if (!header.hasCrewGrid())
+    if (!header.hasCrewGrid()) {
         return join(isBlank(crew[0]) ? "" : crew[0], isBlank(crew[1]) ? "" : '/' + crew[1]);
+    }
 
     std::string text;
     int shown = 0;

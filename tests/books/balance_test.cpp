@@ -65,8 +65,10 @@ struct ModelPeriod {
 
     void add(const ModelLeg& leg, int type, int carried) {
         int band = 0;
-        for (const int bound : {100, 200, 300, 400, 500, 700, 900, 1100, 1250, 1500, 1800, 2100, 2500, 3000})
+        for (const int bound :
+             {100, 200, 300, 400, 500, 700, 900, 1100, 1250, 1500, 1800, 2100, 2500, 3000}) {
             band += leg.distance >= bound ? 1 : 0;
+        }
         const int miles = carried * leg.distance;
         using Gains = std::initializer_list<std::pair<int, int>>;
         for (const auto& [at, gain] : Gains{{5, 1},
@@ -88,8 +90,9 @@ struct ModelPeriod {
                                             {133 + 4 * type, leg.flight},
                                             {161 + 4 * type, leg.distance},
                                             {193 + 4 * band, leg.burned},
-                                            {253 + 4 * band, leg.flight}})
+                                            {253 + 4 * band, leg.flight}}) {
             values[at] += gain;
+        }
     }
 
     void expectIn(const std::string& record) {
@@ -144,8 +147,9 @@ protected:
             builder.night(clockText(leg.night), true, false).instrument(clockText(leg.instrument));
             builder.crewGrid(leg.tomAsCopilot ? "103000100" : "102000100").legCost(CostItem::FuelOil, 0);
             builder.charged(ChargeBasis::NauticalMile, fixedText(centsPerMile(trip), 2), ChargeTo::Split);
-            for (const std::string& code : leg.passengers)
+            for (const std::string& code : leg.passengers) {
                 builder.passenger({.code = code, .companyDept = decimalText(trip.serial)});
+            }
         }
         return builder;
     }
@@ -188,8 +192,9 @@ protected:
 
     static int centsCharged(const Leg& leg) {
         int cents = 0;
-        for (int slot = 1; slot <= paxSlots; ++slot)
+        for (int slot = 1; slot <= paxSlots; ++slot) {
             cents += roundToInt(100 * leg.extension.amount(TripXLeg::charge(slot)));
+        }
         return cents;
     }
 
@@ -212,8 +217,9 @@ protected:
 
     void expectPeriodsToBalance() {
         std::map<std::string, ModelPeriod> periods;
-        for (const auto& [key, trip] : trips)
+        for (const auto& [key, trip] : trips) {
             periods[mid(alignedKey(dateKey(shortDate(key))), 1, 4)].add(trip);
+        }
         const std::string file = data.read("N1A.DAT");
         for (int at = 1; at < lengthOf(file); at += 500) {
             SCOPED_TRACE("period " + mid(file, at, 4));
@@ -250,15 +256,17 @@ protected:
                 totals[{"JRS", 2}] += leg.night;
                 totals[{"JRS", 3}] += leg.instrument;
                 totals[{"JRS", 6}] += leg.flight + leg.taxi;
-                if (leg.tomAsCopilot || key.first >= cutOff)
+                if (leg.tomAsCopilot || key.first >= cutOff) {
                     totals[{leg.tomAsCopilot ? "TOM" : "NEW", 7}] += leg.flight + leg.taxi;
+                }
             }
         }
         using Total = std::pair<std::string, int>;
         for (const Total& total :
-             {Total{"JRS", 1}, {"JRS", 2}, {"JRS", 3}, {"JRS", 6}, {"TOM", 7}, {"NEW", 7}})
+             {Total{"JRS", 1}, {"JRS", 2}, {"JRS", 3}, {"JRS", 6}, {"TOM", 7}, {"NEW", 7}}) {
             EXPECT_EQ(crewTotal(total.first, total.second), hoursText(totals[total]))
                 << total.first << total.second;
+        }
     }
 
     void expectBalance() {
@@ -286,8 +294,9 @@ TEST_P(Balance, TheBooksHoldWhatTheSurvivingTripsAddUpTo) {
     }
     ASSERT_GT(trips.size(), 10);
 
-    for (; !trips.empty(); trips.erase(trips.begin()))
+    for (; !trips.empty(); trips.erase(trips.begin())) {
         ASSERT_EQ(deleteTrip(reopen(trips.begin()->first)), SaveResult::Saved);
+    }
     expectBalance();
 }
 

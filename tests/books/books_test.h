@@ -34,10 +34,11 @@ inline double packedAt(std::string_view record, int position, int width = 4) {
 inline TripBuilder shuttle(NumericDate date, std::string_view logNumber, int legs = 1, float charge = 0) {
     TripBuilder trip(date, logNumber);
     trip.crew("JRS").crew("MLK");
-    for (int leg = 1; leg <= legs; ++leg)
+    for (int leg = 1; leg <= legs; ++leg) {
         trip.leg("KTEB", "KBED", 160)
             .times(1000, 1010, 1050, 1100)
             .passenger({.code = "ADAMS", .charge = charge});
+    }
     return trip;
 }
 

@@ -39,14 +39,16 @@ TEST_F(Totals, AFirstTripMakesThePeriodAndLastUpdateRecords) {
                                           {39, 1},
                                           {65, 1},
                                           {67, 2},
-                                          {69, 1}})
+                                          {69, 1}}) {
         period[at - 1] = count;
+    }
     using Sums = std::initializer_list<std::pair<int, float>>;
     for (const auto& [at, sum] :
          Sums{{97, 3199},  {101, 298}, {105, 198},  {109, 100}, {113, 8.5}, {117, 7.75}, {121, 1},
               {125, 0.25}, {129, 200}, {133, 1500}, {137, 0.5}, {141, 6},   {145, 1.25}, {165, 99},
-              {169, 3000}, {173, 100}, {193, 600},  {197, 900}, {253, 0.5}, {257, 1.25}, {309, 6}})
+              {169, 3000}, {173, 100}, {193, 600},  {197, 900}, {253, 0.5}, {257, 1.25}, {309, 6}}) {
         period.replace(at - 1, 4, fmks(sum));
+    }
     period.replace(312, 8, fmkd(410.5)).replace(360, 8, fmkd(12.34)).replace(400, 8, fmkd(5));
     EXPECT_EQ(data.read("N1A.DAT"), period);
 

@@ -115,8 +115,9 @@ TEST_F(TwoStations, SaveDifferentAircraftAtOnceAndLoseNothing) {
     TripKeep program(other.station);
     {
         const std::jthread meanwhile([&] {
-            for (int trip = 1; trip <= trips; ++trip)
+            for (int trip = 1; trip <= trips; ++trip) {
                 shuttle(900514, decimalText(trip), 2).save(program, "N2");
+            }
         });
         for (int trip = 1; trip <= trips; ++trip) add(shuttle(900514, decimalText(trip)));
     }

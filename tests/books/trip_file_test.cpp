@@ -128,8 +128,9 @@ TEST_F(TripFile, WhateverIsGarbledANewTripIsStoredWholeAndOldOnesCanBeSaved) {
         leave();
         for (auto [name, bytes] : sound) {
             const bool spared = name == "COMPANY" || name == "AIRCRAFT.DAT" || bytes.empty();
-            for (int hit = 0; !spared && hit < round * 4; ++hit)
+            for (int hit = 0; !spared && hit < round * 4; ++hit) {
                 bytes[random() % bytes.size()] = static_cast<char>(random());
+            }
             if (!spared && random() % 4 == 0) bytes.resize(random() % bytes.size());
             data.write(name, bytes);
         }

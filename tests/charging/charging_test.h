@@ -21,8 +21,9 @@ protected:
         int number = 0;
         for (Leg& leg : trip.legs()) {
             number += 100;
-            for (const Int16Field field : {TripLeg::distance, TripLeg::blockTime, TripLeg::flightTime})
+            for (const Int16Field field : {TripLeg::distance, TripLeg::blockTime, TripLeg::flightTime}) {
                 leg.record.set(field, number);
+            }
         }
         return trip;
     }
@@ -41,8 +42,9 @@ protected:
     std::vector<double> charges(int legNo) const {
         const Leg& leg = sheet->trip.leg(legNo);
         std::vector<double> amounts;
-        for (int slot = 1; slot <= paxSlots && !leg.record.isBlank(TripLeg::paxCode(slot)); ++slot)
+        for (int slot = 1; slot <= paxSlots && !leg.record.isBlank(TripLeg::paxCode(slot)); ++slot) {
             amounts.push_back(leg.extension.amount(TripXLeg::charge(slot)));
+        }
         return amounts;
     }
     double partyAmount(int legNo) const { return sheet->trip.extension.amount(TripXHdr::partyAmount(legNo)); }

@@ -49,8 +49,9 @@ TEST_F(PaxGridTest, StoresEachItemAtItsPlace) {
     EXPECT_EQ(mid(sheet->trip.leg(1).extension.bytes(), 97, 12), fmks(500) + fmks(500) + fmks(0));
     EXPECT_TRUE(sheet->trip.header.hasExtension());
     EXPECT_FALSE(sheet->schedPaxInfo[1][1]);
-    for (const char* table : {"SIFL.DAT", "STDCHARG.DAT", "CHGRATES.DAT", "N100KVD.DAT"})
+    for (const char* table : {"SIFL.DAT", "STDCHARG.DAT", "CHGRATES.DAT", "N100KVD.DAT"}) {
         EXPECT_FALSE(data.has(table)) << table;
+    }
 
     edit(2, [](ChargedLeg& charged) { charged.settings.mode = ChargeTo::Split; });
     EXPECT_EQ(partyAmount(2), 0);
@@ -130,8 +131,9 @@ TEST_F(PaxGridTest, ATripChargeIsMadeOnce) {
                              {CostItem::WaitTime, 20},
                              {CostItem::TaxPercent, 8},
                              {CostItem::Tax, 4},
-                             {CostItem::TripCharge, 5000}})
+                             {CostItem::TripCharge, 5000}}) {
         trip.header.set(TripHdr::cost(cost.first), cost.second);
+    }
     updPaxChg(*sheet);
     EXPECT_THAT(charges(1), ElementsAre(2562, 2562));
     EXPECT_THAT(charges(2), ElementsAre(0, 0));

@@ -150,10 +150,11 @@ TEST_F(AircraftScreen, NoRegistrationNamesSomebodyElsesFile) {
     for (const auto& [registration, former, fault] : cases) {
         SCOPED_TRACE(registration);
         const std::optional<std::string> found = registrationFault(app, registration, former);
-        if (fault == nullptr)
+        if (fault == nullptr) {
             EXPECT_EQ(found, std::nullopt);
-        else
+        } else {
             EXPECT_THAT(found.value_or(""), HasSubstr(fault));
+        }
     }
     EXPECT_THAT(crewCodeFault(app, "XY ").value_or(""), HasSubstr("aircraft XYTYP2"));
 }

@@ -16,8 +16,9 @@ TEST_F(GarbledDatabases, CanBeBrowsedRevisedAndDeleted) {
     };
     const Key keys[] = {Key::F1, Key::F1,   Key::F2,    Key::F3,    Key::F4,  Key::F5,  Key::F5, Key::F6,
                         Key::F7, Key::Down, Key::Enter, Key::Enter, Key::Esc, Key::End, Key::Up, Key::F10};
-    for (const char* file : {"AIRCRAFT.DAT", "AIRPORTS.DAT", "PASSEN.DAT", "ATYPES.DAT", "ATYP2.DAT"})
+    for (const char* file : {"AIRCRAFT.DAT", "AIRPORTS.DAT", "PASSEN.DAT", "ATYPES.DAT", "ATYP2.DAT"}) {
         data.write(file, noise(3001));
+    }
     data.write("CREW.DAT", "A  " + noise(3000));
     restart();
 
@@ -26,14 +27,16 @@ TEST_F(GarbledDatabases, CanBeBrowsedRevisedAndDeleted) {
         open(database);
         for (int step = 0; step < 1500; ++step) {
             if (finished()) open(database);
-            if (random() % 4 == 0)
+            if (random() % 4 == 0) {
                 user.types(random() % 2 == 0 ? "y" : "9");
-            else
+            } else {
                 user.presses(keys[random() % std::size(keys)]);
+            }
         }
     }
-    for (const char* file : {"AIRCRAFT.DAT", "CREW.DAT", "AIRPORTS.DAT", "PASSEN.DAT"})
+    for (const char* file : {"AIRCRAFT.DAT", "CREW.DAT", "AIRPORTS.DAT", "PASSEN.DAT"}) {
         EXPECT_NE(data.read(file), before.at(file)) << file;
+    }
 }
 
 }  // namespace

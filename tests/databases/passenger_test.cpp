@@ -22,8 +22,9 @@ protected:
         EXPECT_THAT(screen.text(), HasSubstr("Print Report"));
         std::vector<std::string> lines;
         std::istringstream text(files.openWork("T101345.PRT").contents());
-        for (std::string line; std::getline(text, line);)
+        for (std::string line; std::getline(text, line);) {
             lines.push_back(trimRight(line.substr(0, line.find('\r'))));
+        }
         return lines;
     }
 };

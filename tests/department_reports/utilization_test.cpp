@@ -93,8 +93,9 @@ TEST_F(Utilization, IncludesSiflOnlyOnRequestAndLeavesOutLegTypes) {
 TEST_F(Utilization, CountsAPassengerOncePerTripEvenAfterAPositioningLeg) {
     setCompany<CompanyOptions>(CompanyOptions::rec2Pos18, 'Y');
     TripBuilder trip(900503, "101");
-    for (const int type : {2, 1, 1})
+    for (const int type : {2, 1, 1}) {
         trip.leg("KTEB", "KBED", 100).times(950, 1000, 1040, 1050).type(type).passenger({"ADAMS"});
+    }
     flies("N100KV", trip);
     reports(byCompany);
     // Three times 0:40 are 2:00, though three times 0.67 hours are not.
@@ -128,8 +129,9 @@ TEST_F(Utilization, CountsBlankNumbersAsNothing) {
 
 TEST_F(Utilization, ANarrowReportShowsNoPartOfAFigure) {
     TripBuilder trip(900503, "101");
-    for (int leg = 0; leg < 10; ++leg)
+    for (int leg = 0; leg < 10; ++leg) {
         trip.leg("KTEB", "EGLL", 3000).times(50, 100, 1200, 1210).passenger({"ADAMS"});
+    }
     flies("N100KV", trip);
     widens('Y', 'N');
     reports();

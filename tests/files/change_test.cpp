@@ -13,9 +13,7 @@ namespace {
 class Change : public TwoStations {
 protected:
     Change() {
-        for (const auto& [name, bytes] : before) {
-            data.write(name, bytes);
-        }
+        for (const auto& [name, bytes] : before) data.write(name, bytes);
     }
 
     static void save(Files& station) {
@@ -39,9 +37,7 @@ TEST_F(Change, LeavesTheFilesAsTheyWereWhicheverWriteFails) {
     for (;;) {
         disk.failAt(++write, Fault::DiskFull);
         const auto error = errorOf([&] { save(files); });
-        if (!disk.fired()) {
-            break;
-        }
+        if (!disk.fired()) break;
         ASSERT_EQ(error, DosError::DiskFull) << write;
         ASSERT_EQ(dataFiles(data.path()), before) << write;
         ASSERT_EQ(trips.contents(), "aaccdd") << write;
@@ -68,9 +64,7 @@ TEST_F(Change, OfADeadStationIsUndoneBeforeARunningOneReadsAgain) {
         OtherStation dying(data.path());
         dying.disk.failAt(write, Fault::Death);
         errorOf([&] { save(dying.files); });
-        if (!dying.disk.fired()) {
-            break;
-        }
+        if (!dying.disk.fired()) break;
         halfDoneSeen = halfDoneSeen || dataFiles(data.path()) != before;
         other.waitsForKey();
         ASSERT_EQ(trips.contents(), "aaccdd") << write;
@@ -99,18 +93,14 @@ TEST_F(Change, IsUndoneEvenIfThoseWhoUndoItDieToo) {
 
 TEST_F(TwoStations, AShiftOfManyPiecesIsWholeOrUndoneWhereverTheStationDies) {
     std::string records;
-    for (int number = 1; number <= 30'000; ++number) {
-        records += leftJustify(std::to_string(number), 7);
-    }
+    for (int number = 1; number <= 30'000; ++number) records += leftJustify(std::to_string(number), 7);
     for (const int delta : {3, -3}) {
         data.write("LONG", records);
         for (int write = 1;; ++write) {
             OtherStation dying(data.path());
             RecordFile file = dying.files.opener("LONG", 7, Sharing::Always);
             dying.disk.failAt(write, Fault::Death);
-            if (!errorOf([&] { file.moveRec(5, delta); })) {
-                break;
-            }
+            if (!errorOf([&] { file.moveRec(5, delta); })) break;
             ASSERT_TRUE(other.reads("LONG") == records) << write;
         }
         const std::string shifted = records.substr(0, (4 + delta) * 7) + records.substr(4 * 7);

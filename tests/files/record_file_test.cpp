@@ -80,9 +80,7 @@ TEST_F(Records, AgreeWithAStringThroughRandomChangesAndFaults) {
                 model.replace(offset, bytes.size(), bytes);
             }
         };
-        if (!errorOf([&] { files.transact([&] { edit(), edit(), edit(); }); })) {
-            committed = model;
-        }
+        if (!errorOf([&] { files.transact([&] { edit(), edit(), edit(); }); })) committed = model;
         ASSERT_TRUE(file.contents() == committed) << round;
         ASSERT_TRUE(data.read("FILE") == committed) << round;
     }
@@ -93,9 +91,7 @@ TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     constexpr int length = 10'000;
     const auto recordNumbered = [](int number) { return leftJustify(std::to_string(number), length); };
     RecordFile work = files.createWork("BIG", length);
-    for (int number = 1; number <= count; ++number) {
-        work.write(number, recordNumbered(number));
-    }
+    for (int number = 1; number <= count; ++number) work.write(number, recordNumbered(number));
     RecordFile copy = shared("COPY", length);
     copyFile(work, copy);
     const RecordFile theirs = other.files.opener("COPY", length, Sharing::Always);
@@ -114,9 +110,7 @@ TEST_F(Records, TextIsReadLineByLineWhateverEndsTheLines) {
 
     std::vector<std::string> lines;
     TextReader reader(files.openWork("TEMP.SEQ"));
-    while (const auto line = reader.nextLine()) {
-        lines.emplace_back(*line);
-    }
+    while (const auto line = reader.nextLine()) lines.emplace_back(*line);
     EXPECT_TRUE(lines == (std::vector<std::string>{longLine, "lf", "cr", "", "last"}));
 }
 

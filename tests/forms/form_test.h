@@ -50,8 +50,9 @@ protected:
         const Position cursor = screen.cursor();
         for (int number = 1; number <= form->fldCount(); ++number) {
             const int offset = cursor.col - field(number).col;
-            if (cursor.row == field(number).row && offset >= 0 && offset <= field(number).length)
+            if (cursor.row == field(number).row && offset >= 0 && offset <= field(number).length) {
                 return number;
+            }
         }
         return 0;
     }

@@ -21,8 +21,9 @@ protected:
 
     std::vector<double> items(int count) {
         std::vector<double> amounts;
-        for (int item = 1; item <= count; ++item)
+        for (int item = 1; item <= count; ++item) {
             amounts.push_back(trip().header.amount(TripHdr::costItem(item)));
+        }
         return amounts;
     }
 };
@@ -105,8 +106,9 @@ TEST_F(CostScreen, LookingAtAStoredTripChangesNothing) {
     for (const std::string_view costOptions : {"NN", "NY", "YY"}) {
         app.company.costOptions = costOptions;
         Trip stored = tripVia({"KTEB", "KBED"});
-        for (int item = 1; item <= TripHdr::costItem.count; ++item)
+        for (int item = 1; item <= TripHdr::costItem.count; ++item) {
             stored.header.set(TripHdr::costItem(item), 12.345F);
+        }
         enter(stored, LogMode::Modify);
         user.presses(Key::F1);
         passes(26);

@@ -13,8 +13,9 @@ protected:
 
     std::string route() {
         std::string text;
-        for (const Leg& each : trip().legs())
+        for (const Leg& each : trip().legs()) {
             text += join(each.record[L::from], '-', each.record[L::to], ' ');
+        }
         return text;
     }
 

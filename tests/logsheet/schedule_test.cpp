@@ -23,8 +23,9 @@ protected:
 
     std::vector<std::string> datesSince(std::optional<NumericDate> first) {
         std::vector<std::string> dates;
-        for (const ScheduledDay& day : ScheduleFile(app, plane).daysSince(first, 100))
+        for (const ScheduledDay& day : ScheduleFile(app, plane).daysSince(first, 100)) {
             dates.push_back(day.firstTrip.trip.key().tripDateText);
+        }
         return dates;
     }
 };
@@ -104,8 +105,9 @@ TEST_F(Schedule, AGarbledOrUnsortedFileGivesOnlyTripsThatCanBeStored) {
     std::mt19937 random(1);
     for (int round = 0; round < 300; ++round) {
         std::string garbled = sound;
-        for (int hit = 0; hit < 6; ++hit)
+        for (int hit = 0; hit < 6; ++hit) {
             garbled[random() % 4 * 600 + random() % 40] = static_cast<char>(random() % 64);
+        }
         data.write("SCHEDULE.SCH", garbled);
         tripOn(900508);
         for (const ScheduledDay& day : ScheduleFile(app, plane).daysSince({}, 100)) {

@@ -21,8 +21,9 @@ struct Story {
 class OneStory : public PaxReportTest, public ::testing::WithParamInterface<Story> {
 protected:
     OneStory() {
-        for (const CharField wide : {ReportOptions::rptDeptWide1, ReportOptions::rptDeptWide2})
+        for (const CharField wide : {ReportOptions::rptDeptWide1, ReportOptions::rptDeptWide2}) {
             setCompany<ReportOptions>(wide, 'Y');
+        }
     }
 
     double billedOnTheSheet() {
@@ -33,8 +34,9 @@ protected:
             const SheetFigures figures = sheetFigures(sheet);
             AccountOrder accounts;
             for (const Account& account : figures.accounts) accounts.push_back(&account);
-            for (const DepartmentCharge& charge : departmentCharges(accounts, figures))
+            for (const DepartmentCharge& charge : departmentCharges(accounts, figures)) {
                 total += charge.amount;
+            }
         });
         return total;
     }

@@ -166,8 +166,9 @@ TEST_F(PassengerSummary, RecalcReadsEveryChargeAsZero) {
 
 TEST_F(PassengerSummary, RepeatsAGroupsHeadingOnEachPage) {
     TripBuilder trip(900501, "1");
-    for (int leg = 0; leg < 20; ++leg)
+    for (int leg = 0; leg < 20; ++leg) {
         trip.leg("KTEB", "KBED", 10).times(950, 1000, 1100, 1110).passenger({"ADAMS"}).passenger({"BAKER"});
+    }
     flies("N100KV", trip);
     runs();
     // Ten lines of headings and 12 legs of four lines; the next leg's two passengers still fit.
@@ -226,8 +227,9 @@ TEST_F(PassengerSummary, SurvivesGarbledFiles) {
         ASSERT_FALSE(sound.empty()) << name;
         for (const int stride : {3, 7, 13, 29}) {
             std::string garbled = sound.substr(0, sound.size() - stride);
-            for (std::size_t at = stride; at < garbled.size(); at += stride)
+            for (std::size_t at = stride; at < garbled.size(); at += stride) {
                 garbled[at] = static_cast<char>(at * 37);
+            }
             restart();
             data.write(name, garbled);
             runs();

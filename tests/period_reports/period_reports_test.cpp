@@ -138,8 +138,9 @@ TEST_F(PeriodReports, FiguresTooLongForTheirColumnsStayWithinThePage) {
 
 TEST_F(PeriodReports, APeriodRunsIntoTheNextCentury) {
     keepBooks([](TripKeep& books) {
-        for (const NumericDate date : {991130, 991231, 101, 201})
+        for (const NumericDate date : {991130, 991231, 101, 201}) {
             TripBuilder(date, "9").leg("KTEB", "KBED", 160).save(books, "N2");
+        }
     });
     run(utilRpt, {"N2"}, {"1/00", "12/99", "1/00", "1/99", "12/00"});
     EXPECT_EQ(lineOf("NO. OF LEGS"), "NO. OF LEGS                1               2               4");
@@ -176,8 +177,9 @@ TEST_F(CostEntry, KeepsCentsAndQuittingKeepsOnlyTheScreenBefore) {
 
     EXPECT_TRUE(finished());
     std::vector<double> stored;
-    for (const int category : {1, 8, 9, 10, 11})
+    for (const int category : {1, 8, 9, 10, 11}) {
         stored.push_back(summary(april)[PeriodRec::directCost(category)]);
+    }
     EXPECT_THAT(stored, ElementsAre(700.25, 12.35, 0, -7.5, 25'000'000.75));
     EXPECT_EQ(summary(april)[PeriodRec::fixedCost(1)], 0);
 }

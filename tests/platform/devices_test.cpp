@@ -93,8 +93,9 @@ TEST_F(Devices, FindsOnlyExecutablesBesideTheProgram) {
     const ProgramFile found = host.findProgram("DUTYBOOK").value();
     EXPECT_EQ(found.path, path("DutyBook.exe"));
     EXPECT_EQ(found.size, 5);
-    for (const char* name : {"ARCHIVE", "ARCHIVE/INNER", "/bin/sh", "..", "", "DUTY"})
+    for (const char* name : {"ARCHIVE", "ARCHIVE/INNER", "/bin/sh", "..", "", "DUTY"}) {
         EXPECT_FALSE(host.findProgram(name)) << name;
+    }
 }
 
 TEST_F(Devices, ReadsNoMoreThanTheSignOnBlock) {

@@ -29,8 +29,9 @@ std::vector<Key> keysOf(std::string_view bytes, const KeyDecoder& decoder = KeyD
 }
 
 void expectKeys(const std::vector<Case>& cases) {
-    for (const Case& each : cases)
+    for (const Case& each : cases) {
         EXPECT_EQ(keysOf(each.bytes), each.keys) << testing::PrintToString(each.bytes);
+    }
 }
 
 TEST(KeyDecoder, KnowsTheCommonTerminals) {
@@ -74,8 +75,9 @@ TEST(KeyDecoder, EscBeforeAnyOtherKeyIsItself) {
 TEST(KeyDecoder, DropsWhatItDoesNotKnowWhole) {
     for (const std::string unknown :
          {"\033[24~", "\033[1;2P", "\033[1;3A", "\033[<0;10;5M", "\033[?1;2c", "\033[3$", "\033[12;40R",
-          "\033[99999999999~", "\033\033[23~", "\033\x7F", "\033é", "€", "😀"})
+          "\033[99999999999~", "\033\033[23~", "\033\x7F", "\033é", "€", "😀"}) {
         expectKeys({{unknown + "a", {keyOf('a')}}});
+    }
     expectKeys({{"\033[1;", {}}, {"\033[1\033[A", {Key::Up}}});
 }
 

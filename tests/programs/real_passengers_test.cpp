@@ -17,9 +17,10 @@ protected:
         sample::setOptions(app, {.chgPax = charging});
         if (split) {
             RecordFile company = openCompany(files);
-            for (int number = 1; const int width : {4, 10, 12, 12})
+            for (int number = 1; const int width : {4, 10, 12, 12}) {
                 storeSetting(company, CompanyInstallation::number, CompanyInstallation::paxWidth(number++),
                              width);
+            }
         }
         tmux.emplace(Launch{.program = binDirectory() / "TRIPKEEP", .directory = data.path()});
         tmux->waitFor(cover).presses(Key::Enter).waitFor("Add a Logsheet").presses(Key::F1);
@@ -38,8 +39,9 @@ protected:
         const auto shown = [&] {
             std::string row = tmux->row(16 + number);
             for (const std::string_view bracket : {"▌", "▐"}) {
-                for (auto at = row.find(bracket); at != std::string::npos; at = row.find(bracket))
+                for (auto at = row.find(bracket); at != std::string::npos; at = row.find(bracket)) {
                     row.replace(at, bracket.size(), " ");
+                }
             }
             return contains(row, name) && contains(row, department) && contains(row, charge) == charging;
         };

@@ -39,8 +39,9 @@ protected:
     /// Moves to a copy of TRIPKEEP with another program beside it.
     void installBeside(std::string_view name, const std::string& content) {
         programs = elsewhere.path();
-        for (const char* file : {"TRIPKEEP", "kova.hlp"})
+        for (const char* file : {"TRIPKEEP", "kova.hlp"}) {
             fs::copy_file(binDirectory() / file, programs / file, fs::copy_options::skip_existing);
+        }
         elsewhere.write(name, content + "\n#" + repeated('-', 80) + "\n");
         fs::permissions(programs / name, fs::perms::owner_all);
     }
@@ -72,8 +73,9 @@ TEST_F(RealTerminal, ShowsTheSixMenusAndEndsCleanly) {
     Tmux tmux(program("TRIPKEEP"));
     tmux.waitFor(cover).presses(Key::F1).waitFor("Daily Trip Information Sheet");
     for (const char* lastItem :
-         {"Passenger Database", "Recent Flight Experience Report", "Other Reports", "Execute DOS Command"})
+         {"Passenger Database", "Recent Flight Experience Report", "Other Reports", "Execute DOS Command"}) {
         tmux.presses(Key::Right).waitFor(lastItem);
+    }
     tmux.presses(Key::Right, Key::Enter);
     EXPECT_EQ(tmux.exitStatus(), 0);
     EXPECT_TRUE(tmux.terminalRestored());

@@ -24,18 +24,14 @@ public:
     }
 
     void resize(std::int64_t size) override {
-        if (disk_.strikes(place_, name())) {
-            disk_.fail(name());
-        }
+        if (disk_.strikes(place_, name())) disk_.fail(name());
         file_->resize(size);
     }
 
     void sync() override {
         disk_.requireAlive(name());
         ++disk_.syncs;
-        if (disk_.realSyncs) {
-            file_->sync();
-        }
+        if (disk_.realSyncs) file_->sync();
     }
 
     void lock(ByteRange range, Lock kind) override { alive().lock(range, kind); }
@@ -70,39 +66,29 @@ std::unique_ptr<DiskFile> FaultyDisk::open(Place place, std::string_view name, O
 }
 
 void FaultyDisk::remove(Place place, std::string_view name) {
-    if (strikes(place, name)) {
-        fail(name);
-    }
+    if (strikes(place, name)) fail(name);
     PosixDisk::remove(place, name);
 }
 
 void FaultyDisk::syncNames() {
     requireAlive("");
     ++syncs;
-    if (realSyncs) {
-        PosixDisk::syncNames();
-    }
+    if (realSyncs) PosixDisk::syncNames();
 }
 
 void FaultyDisk::requireAlive(std::string_view name) const {
-    if (fired_ && fault_ == Fault::Death) {
-        fail(name);
-    }
+    if (fired_ && fault_ == Fault::Death) fail(name);
 }
 
 bool FaultyDisk::strikes(Place place, std::string_view name) {
     requireAlive(name);
-    if (writesToGo_ == 0 || (place == Place::Work && !failWorkFiles)) {
-        return false;
-    }
+    if (writesToGo_ == 0 || (place == Place::Work && !failWorkFiles)) return false;
     fired_ = --writesToGo_ == 0;
     return fired_;
 }
 
 void FaultyDisk::fail(std::string_view name) const {
-    if (fault_ == Fault::Kill) {
-        std::raise(SIGKILL);
-    }
+    if (fault_ == Fault::Kill) std::raise(SIGKILL);
     throw DiskError(fault_ == Fault::DiskFull ? DosError::DiskFull : DosError::DeviceIo, std::string(name));
 }
 

@@ -28,8 +28,9 @@ void ReportTest::keepBooks(const std::function<void(TripKeep& books)>& work) {
 void ReportTest::setCompanyWidth(int width) {
     const PaxWidths standard;
     for (int number = 1;
-         const int part : {width, standard.department - width, standard.phone, standard.phone})
+         const int part : {width, standard.department - width, standard.phone, standard.phone}) {
         setCompany<CompanyInstallation>(CompanyInstallation::paxWidth(number++), part);
+    }
 }
 
 void ReportTest::chooses(std::initializer_list<std::string_view> keys) {
@@ -74,8 +75,9 @@ std::string ReportTest::reportText() {
     EXPECT_TRUE(inViewer()) << screen.text();
     std::string text;
     TextReader reader(files.openWork("TEMP.SEQ"));
-    while (const std::optional<std::string_view> line = reader.nextLine())
+    while (const std::optional<std::string_view> line = reader.nextLine()) {
         text += withNamedControls(trimRight(*line), settings.prtCode) + '\n';
+    }
     return text;
 }
 

@@ -75,8 +75,9 @@ std::string tmuxName(Key key) {
         {Key::CtrlEnd, "C-End"},    {Key::CtrlHome, "C-Home"},
     };
     if (functionNumber(key) != 0) return "F" + std::to_string(functionNumber(key));
-    if (key <= Key::AltF1 && key >= Key::AltF10)
+    if (key <= Key::AltF1 && key >= Key::AltF10) {
         return "M-F" + std::to_string(static_cast<int>(Key::AltF1) - static_cast<int>(key) + 1);
+    }
     return names.at(key);
 }
 

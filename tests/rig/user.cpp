@@ -27,8 +27,9 @@ std::string ScreenView::row(int row) const {
 std::string ScreenView::text() const {
     std::string text;
     for (int number = 1; number <= screenRows; ++number) {
-        for (const char character : row(number))
+        for (const char character : row(number)) {
             text += character >= ' ' && character <= '~' ? character : '#';
+        }
         text += '\n';
     }
     return text;

@@ -156,8 +156,9 @@ protected:
         desk.data.write(name, damaged(sound, desk.dice.oneOf(everyDamage), desk.dice));
         const bool othersToo = seed % 4 == 0;
         for (const auto& [other, bytes] : files) {
-            if (othersToo && !bytes.empty() && desk.dice.percent(30))
+            if (othersToo && !bytes.empty() && desk.dice.percent(30)) {
                 desk.data.write(other, damaged(bytes, desk.dice.oneOf(everyDamage), desk.dice));
+            }
         }
         desk.mayEndOnError = othersToo || name == "COMPANY" || name == "PEERLIST";
 

@@ -86,12 +86,14 @@ void expectPeriodsToBalance(TripKeep& program, const LogAircraft& aircraft) {
         const auto stored = file.get<P>(number);
         const auto sum = sums.extract(std::string(stored[P::key]));
         SCOPED_TRACE(join("period ", stored[P::key]));
-        for (const Int16Field count : {P::trips, P::legs, P::passengers, P::approaches, P::legsOfType(1)})
+        for (const Int16Field count : {P::trips, P::legs, P::passengers, P::approaches, P::legsOfType(1)}) {
             EXPECT_EQ(stored[count], sum ? sum.mapped()[count] : 0) << "position " << count.position;
+        }
         for (const PackedField amount :
-             {P::distance, P::blockHours, P::flightHours, P::nightHours, P::fuelBurned})
+             {P::distance, P::blockHours, P::flightHours, P::nightHours, P::fuelBurned}) {
             EXPECT_NEAR(stored[amount], sum ? sum.mapped()[amount] : 0, 0.01)
                 << "position " << amount.position;
+        }
     }
     EXPECT_TRUE(sums.empty()) << "a period has no summary";
 }
@@ -133,14 +135,16 @@ void expectBooksToBalance(const std::filesystem::path& directory) {
     Colleague auditor(directory);
     TripKeep program(auditor.station);
     for (Table* table : {&program.aircraft, &program.airports, &program.passengers, &program.crew}) {
-        for (int number = 1; number <= table->count(); ++number)
+        for (int number = 1; number <= table->count(); ++number) {
             EXPECT_EQ(table->idxFind(table->key(table->row(number).bytes)), number) << table->def().fileName;
+        }
     }
     for (int number = 1; number <= program.aircraft.count(); ++number) {
         const auto record = program.aircraft.get<AircraftRec>(number);
         SCOPED_TRACE(record[AircraftRec::registration]);
-        if (isPlainName(trim(record[AircraftRec::registration])))
+        if (isPlainName(trim(record[AircraftRec::registration]))) {
             expectPeriodsToBalance(program, LogAircraft(program, record));
+        }
     }
 }
 

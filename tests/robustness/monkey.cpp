@@ -71,8 +71,9 @@ std::optional<Key> Monkey::waitKey(std::optional<std::chrono::milliseconds> limi
 }
 
 void Monkey::plan() {
-    if (!unseen.empty())
+    if (!unseen.empty()) {
         std::erase_if(unseen, [shown = screen()](const std::string& text) { return contains(shown, text); });
+    }
 
     if (dice_.percent(50) && planReflex()) return;
     if (tired()) return planExit();
@@ -87,27 +88,29 @@ void Monkey::plan() {
 bool Monkey::planReflex() {
     const std::string keyLine = view_.row(statusRow);
     const int width = tired() ? 0 : fieldWidth();
-    if (contains(view_.row(messageRow), "do not match Crew Duty"))
+    if (contains(view_.row(messageRow), "do not match Crew Duty")) {
         planEmptyGrid();
-    else if (contains(keyLine, "S=Save Log"))
+    } else if (contains(keyLine, "S=Save Log")) {
         type("S");
-    else if (contains(view_.row(11), "Modify Option") && (tired() || dice_.percent(20)))
+    } else if (contains(view_.row(11), "Modify Option") && (tired() || dice_.percent(20))) {
         planned_.push_back(Key::F7);
-    else if (contains(keyLine, "Press ALT R"))
+    } else if (contains(keyLine, "Press ALT R")) {
         planned_.push_back(Key::AltR);
-    else if (contains(keyLine, "F3=Report ALL") && !tired())
+    } else if (contains(keyLine, "F3=Report ALL") && !tired()) {
         planned_.push_back(Key::F3);
-    else if (width > 0 && contains(view_.row(frame_.cursor.row), " From: "))
+    } else if (width > 0 && contains(view_.row(frame_.cursor.row), " From: ")) {
         planLeg();
-    else if (width > 0 && menuNo(menuCode(item_)) == reportsMenu)
+    } else if (width > 0 && menuNo(menuCode(item_)) == reportsMenu) {
         planWholeYear(width);
+    }
     return !planned_.empty();
 }
 
 void Monkey::planExit() {
     if (dice_.percent(50)) return planned_.push_back(Key::F10);
-    if (const int width = fieldWidth(); width > 0 && dice_.percent(30))
+    if (const int width = fieldWidth(); width > 0 && dice_.percent(30)) {
         return dice_.percent(30) ? planBlanking() : planEntry(width);
+    }
     planned_.push_back(
         dice_.oneOf({Key::Esc, Key::Enter, Key::F1, keyOf('Y'), keyOf('N'), keyOf('S'), keyOf('Q')}));
 }
@@ -144,8 +147,9 @@ void Monkey::planWholeYear(int width) {
 /// A form that lets nobody go while its fields disagree is content once they are empty.
 void Monkey::planBlanking() {
     planned_ = {Key::Esc, Key::Home};
-    for (int fields = dice_.between(3, 20); fields > 0; --fields)
+    for (int fields = dice_.between(3, 20); fields > 0; --fields) {
         planned_.insert(planned_.end(), {Key::Esc, Key::Enter});
+    }
     planned_.push_back(tired() ? Key::F10 : offeredKey());
 }
 
@@ -153,8 +157,9 @@ void Monkey::planBlanking() {
 void Monkey::planEmptyGrid() {
     planned_ = {Key::Space};
     for (int legs = dice_.oneOf({2, 4, maxLegs}); legs > 0; --legs) {
-        for (int position = 1; position <= crewPositions; ++position)
+        for (int position = 1; position <= crewPositions; ++position) {
             planned_.insert(planned_.end(), {Key::Esc, position < crewPositions ? Key::Enter : Key::Down});
+        }
     }
     planned_.push_back(Key::F4);
 }

@@ -19,8 +19,9 @@ constexpr int mostStarts = 50;
 std::unique_ptr<DiskFile> FencedDisk::open(Place place, std::string_view name, OpenMode mode) {
     if (place == Place::Data) opened.insert(upper(name));
     if (place != Place::UserPath) return FaultyDisk::open(place, name, mode);
-    if (name.find_first_of("/\\") != std::string_view::npos)
+    if (name.find_first_of("/\\") != std::string_view::npos) {
         throw DiskError(DosError::PathNotFound, std::string(name));
+    }
     return FaultyDisk::open(place, join(output_.path().native(), "/OUT", name), mode);
 }
 
@@ -74,14 +75,16 @@ void MonkeyDesk::chooseOptions() {
     setOption<Options>(Options::fuelUnit.position, dice.oneOf({"G", "L"}));
     setOption<Options>(Options::distUnit.position, dice.oneOf({"N", "S", "K"}));
     setOption<Options>(Options::costOptions.position, dice.oneOf({"NN", "YY", "NY"}));
-    for (const CharField flag : {Options::quoteClients, Options::rec2Pos11, Options::rec2Pos18})
+    for (const CharField flag : {Options::quoteClients, Options::rec2Pos11, Options::rec2Pos18}) {
         setOption<Options>(flag.position, yesOrNo());
+    }
 
     setOption<CompanySchedules>(CompanySchedules::rec4Flag.position, yesOrNo());
     setOption<ReportOptions>(1, dice.oneOf({"Y1", "Y2"}));
     for (int position = ReportOptions::rptChgSum.position; position < ReportOptions::spare.position;
-         ++position)
+         ++position) {
         setOption<ReportOptions>(position, yesOrNo());
+    }
 
     if (dice.percent(30)) {
         setOption<CompanyMoney>(CompanyMoney::mark.position, "\xFF");
@@ -91,8 +94,9 @@ void MonkeyDesk::chooseOptions() {
 }
 
 void MonkeyDesk::chooseSwitches() {
-    for (const char* word : {"MONO", "EURO", "/DEV=:", "MEMTEST", "TESTNET", "DEPTREQ", "RECALC"})
+    for (const char* word : {"MONO", "EURO", "/DEV=:", "MEMTEST", "TESTNET", "DEPTREQ", "RECALC"}) {
         if (dice.percent(20)) switches_.words.emplace_back(word);
+    }
     monkey.dayFirst = switches_.has("EURO");
 }
 
@@ -101,10 +105,11 @@ void MonkeyDesk::visit(Choice item) {
     monkey.sendTo(item, manyScreens ? 1200 : 300);
     bool reports = menuNo(menuCode(item)) == reportsMenu;
     for (int start = 1; start <= mostStarts && !::testing::Test::HasFailure(); ++start) {
-        if (run(reports))
+        if (run(reports)) {
             reports = !reports;
-        else if (monkey.tired())
+        } else if (monkey.tired()) {
             return;
+        }
     }
 }
 

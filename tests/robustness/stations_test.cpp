@@ -120,8 +120,9 @@ protected:
         const DateRange april{{.rangeKey = "900401"}, {.rangeKey = "900430"}};
         for (TripReader trip(files, recordOf<AircraftRec>(registration), april); trip.next(); ++count) {
             EXPECT_EQ(trip.legs().size(), 2);
-            for (const TripLeg& leg : trip.legs())
+            for (const TripLeg& leg : trip.legs()) {
                 EXPECT_EQ(trip.chargeRecord(leg).value()[ChgRec::date], trip.header()[TripHdr::dateKey]);
+            }
         }
         return count;
     }
@@ -129,9 +130,10 @@ protected:
 
 TEST_F(BusyNetwork, NobodyIsPromptedAndNothingIsLost) {
     std::list<StationProcess> others;
-    for (const char* registration : fleet)
+    for (const char* registration : fleet) {
         others.emplace_back(data.path(),
                             [&](TripKeep& program, FaultyDisk&) { keep(program, registration); });
+    }
     std::ranges::for_each(others, &StationProcess::waitUntilStill);
     expectReportsToRun();
 

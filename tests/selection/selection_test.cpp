@@ -11,8 +11,9 @@ class SelectionScreens : public ReportTest {
 protected:
     SelectionScreens() {
         keepBooks([](TripKeep& books) {
-            for (const char* registration : {"N1", "N2", "N3"})
+            for (const char* registration : {"N1", "N2", "N3"}) {
                 sample::addAircraft(books, {.registration = registration});
+            }
             sample::addAirport(books, {"KTEB", "TETERBORO, NJ", "N4051.0", "W7403.6"});
             sample::addPassenger(books, {"ADAMS", "ADAMS, JUNE", "SALES"});
             sample::addPassenger(books, {"BAKER", "BAKER, TOM", "LEGAL"});
@@ -32,8 +33,9 @@ protected:
 
     std::vector<std::string> registrations() const {
         std::vector<std::string> found;
-        for (const AircraftRec& aircraft : selection.value().aircraft)
+        for (const AircraftRec& aircraft : selection.value().aircraft) {
             found.push_back(trim(aircraft[AircraftRec::registration]));
+        }
         return found;
     }
 
@@ -61,8 +63,9 @@ TEST_F(SelectionScreens, ReportsTheAircraftInTheOrderChosenWithoutTheOneRemoved)
 
 TEST_F(SelectionScreens, RefusesNoAircraftADuplicateAndAnEleventh) {
     keepBooks([](TripKeep& books) {
-        for (char letter = 'A'; letter <= 'H'; ++letter)
+        for (char letter = 'A'; letter <= 'H'; ++letter) {
             sample::addAircraft(books, {.registration = join("N9", letter)});
+        }
     });
     select(ReptKind::FuelPurchase);
     user.presses(Key::F4, Key::F5, Key::F1);
@@ -124,8 +127,9 @@ TEST(DefaultPeriods, AreLastMonthItsYearAndTheLastTwelveMonths) {
     };
     for (const auto& [today, expected] : cases) {
         std::string found;
-        for (const Month& month : periodDefault(today))
+        for (const Month& month : periodDefault(today)) {
             found += join(month.periodText, '=', decimalText(month.periodCode), ' ');
+        }
         EXPECT_EQ(found, expected);
     }
 }

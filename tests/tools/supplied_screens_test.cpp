@@ -47,8 +47,9 @@ constexpr NumberedFields numberedFields[] = {
 void addNumberedTopics(Names& names) {
     for (const auto& [screen, first, last] : numberedFields) {
         for (int field = first; field <= last; ++field) names.insert(helpTopic(screen, field));
-        if (first == 0 && screen != ScreenId::PassengerRecord)
+        if (first == 0 && screen != ScreenId::PassengerRecord) {
             names.insert(join("FLOG", decimalText(static_cast<int>(screen)), ".OUT"));
+        }
     }
 }
 
@@ -66,8 +67,9 @@ Names topicsAskedFor() {
     Names names;
     addNumberedTopics(names);
     for (const char* program : {"flightlog", "reports"}) {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(sourceDirectory() / program))
+        for (const auto& file : std::filesystem::recursive_directory_iterator(sourceDirectory() / program)) {
             if (file.is_regular_file()) addQuotedTopics(names, upper(readFile(file)));
+        }
     }
     return names;
 }

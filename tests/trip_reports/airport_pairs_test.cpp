@@ -23,8 +23,9 @@ protected:
     /// The pairs in the order of the report, with a comma after each.
     std::string pairs() {
         std::string found;
-        for (const std::string& line : linesWith(":"))
+        for (const std::string& line : linesWith(":")) {
             if (mid(line, 77, 1) == ":") found += mid(line, 1, 9) + ',';
+        }
         return found;
     }
 };
@@ -70,8 +71,9 @@ TEST_F(AirportPairs, AddsUpHundredsOfPairsToTheMinute) {
     keepBooks([](TripKeep& books) {
         for (int log = 0, airport = 100; log < 26; ++log) {
             TripBuilder trip(900502, decimalText(10 + log));
-            for (int leg = 0; leg < maxLegs; ++leg)
+            for (int leg = 0; leg < maxLegs; ++leg) {
                 trip.leg('X' + decimalText(airport++), "KTEB", 100).times(900, 905, 925, 930);
+            }
             trip.save(books, "N300KV");
         }
     });

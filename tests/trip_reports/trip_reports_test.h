@@ -41,8 +41,9 @@ protected:
     std::vector<std::string> linesWith(std::string_view part) {
         std::vector<std::string> lines;
         std::istringstream text(reportText());
-        for (std::string line; std::getline(text, line);)
+        for (std::string line; std::getline(text, line);) {
             if (contains(line, part)) lines.push_back(line);
+        }
         return lines;
     }
 

@@ -15,8 +15,9 @@ protected:
 
     std::vector<std::string> routes() {
         std::vector<std::string> found;
-        for (const std::string& line : linesWith("/"))
+        for (const std::string& line : linesWith("/")) {
             if (mid(line, 22, 1) == "/") found.push_back(mid(line, 18, 9));
+        }
         return found;
     }
 };

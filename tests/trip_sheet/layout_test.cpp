@@ -66,8 +66,9 @@ TEST_F(SheetLayout, FollowsTheCompanysSettings) {
              "\nBaker, Mary SALE/S ______________________________ Business Employee 1300,00 EXEC/UTIVE\n",
              "\nBaker, Mary EXEC/UTIVE 1.30 296 1300,00\n",
              "BY COMPANY/DEPARTMENT:\n\nCOMPANY/DEPT TOTAL CHARGES\nEXEC/UTIVE 1300,00\n",
-         })
+         }) {
         EXPECT_THAT(words(text), HasSubstr(expected));
+    }
     EXPECT_THAT(text, EndsWith("1300,00\n<NORMAL>"));
     EXPECT_EQ(count(text, "<NORMAL>"), 1);
 }
@@ -87,14 +88,16 @@ TEST_F(SheetLayout, TheLargestTripLosesNobodyAndOverrunsNoPage) {
     sample::TripBuilder trip = newTrip();
     for (int legNo = 1; legNo <= maxLegs; ++legNo) {
         trip.leg("KTEB", "KBED", 160).charged(ChargeBasis::FlatRate, "12345.67", ChargeTo::EachInFull);
-        for (int slot = 1; slot <= paxSlots; ++slot)
+        for (int slot = 1; slot <= paxSlots; ++slot) {
             trip.passenger({.code = join('P', std::to_string(legNo * 100 + slot)), .companyDept = "SALES"});
+        }
     }
     const std::string text = sheetOf(trip);
     EXPECT_EQ(count(text, "  12345.67"), 2 * 360);
     EXPECT_THAT(text, HasSubstr("TOTAL CHARGE FOR THIS TRIP = 4444441.20\n"));
-    for (std::size_t at = 0; at != std::string::npos; at = text.find("<FF>", at + 1))
+    for (std::size_t at = 0; at != std::string::npos; at = text.find("<FF>", at + 1)) {
         EXPECT_LE(pageLengthFrom(text, at), linesOnPaper);
+    }
 }
 
 TEST_F(SheetLayout, PagesAreLongerWhereDatesAreWrittenDayFirst) {

@@ -120,10 +120,12 @@ TEST_F(SheetSummaries, AgreeWithTheLegInEveryMode) {
 TEST_F(SheetSummaries, FollowOnePassengerOverSeveralLegs) {
     sample::TripBuilder trip = newTrip();
     for (const Seat& seat : {Seat{"BAKER"}, sifl("BAKER", "BAKER"), sifl("BAKER", "BAKER"),
-                             Seat{.code = "BAKER", .chargeTo = "ADAMS"}})
+                             Seat{.code = "BAKER", .chargeTo = "ADAMS"}}) {
         trip.leg("KTEB", "KBED", 100).times(900, 910, 1010, 1020).passenger(seat);
-    for (int empty = 1; empty <= 2; ++empty)
+    }
+    for (int empty = 1; empty <= 2; ++empty) {
         trip.leg("KTEB", "KBED", 100).charged(ChargeBasis::FlatRate, "300", ChargeTo::Client, "ACME");
+    }
     trip.leg("KTEB", "KBED", 100).type(6).charged(ChargeBasis::FlatRate, "300", ChargeTo::Client, "ACME");
 
     const std::string text = words(sheetOf(trip));

@@ -14,8 +14,9 @@ TEST(Coordinates, BringsTypedEntriesIntoTheStoredForm) {
 }
 
 TEST(Coordinates, RefusesWhatIsOffTheGlobe) {
-    for (const char* typed : {"W 3950.1", "N 0000.0", "N99999", "N3950.123", "        ", ""})
+    for (const char* typed : {"W 3950.1", "N 0000.0", "N99999", "N3950.123", "        ", ""}) {
         EXPECT_FALSE(latCheck(typed)) << typed;
+    }
     EXPECT_FALSE(lonCheck("E19000.0"));
 }
 

@@ -32,8 +32,9 @@ TEST(Dates, ReadsTypedDates) {
 
 TEST(Dates, RefusesDaysThatDoNotExist) {
     for (const char* typed :
-         {"2/29/89", "4/31/90", "13/1/90", "1/0/90", "12 25 89/", "", "99999999999/99999999999/1"})
+         {"2/29/89", "4/31/90", "13/1/90", "1/0/90", "12 25 89/", "", "99999999999/99999999999/1"}) {
         EXPECT_FALSE(dateStr(typed, monthFirst, 1990).valid) << typed;
+    }
     EXPECT_EQ(invalidDateMessage(dateStr("22989", monthFirst, 1990)),
               "INVALID DATE =  2/29/89 (Press ESC to re-enter date or F10 to Quit)");
 }

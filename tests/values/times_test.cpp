@@ -15,10 +15,12 @@ TEST(Times, ReadsTimesOfDay) {
 }
 
 TEST(Times, RefusesWhatIsNoTimeOfDay) {
-    for (const char* typed : {"24:00", "8:60", "860", "99999999999999"})
+    for (const char* typed : {"24:00", "8:60", "860", "99999999999999"}) {
         EXPECT_EQ(timeStr(typed).fault, TimeFault::InvalidTime) << typed;
-    for (const char* typed : {"8;30", "8:3.0", "-1"})
+    }
+    for (const char* typed : {"8;30", "8:3.0", "-1"}) {
         EXPECT_EQ(timeStr(typed).fault, TimeFault::InvalidCharacter) << typed;
+    }
 }
 
 TEST(Times, RoundsHoursToTheMinute) {

@@ -10,12 +10,8 @@ namespace kova {
 
 std::shared_ptr<OpenFile> DataDirectory::open(const std::string& name, Lock lock, bool create) {
     std::shared_ptr<DataFile>& file = files_[name];
-    if (!file) {
-        file = std::make_shared<DataFile>(name, *this);
-    }
-    if (create) {
-        journal_.establish();
-    }
+    if (!file) file = std::make_shared<DataFile>(name, *this);
+    if (create) journal_.establish();
     file->addHandle(lock);
     const std::shared_ptr<OpenFile> handle(file.get(), [file, lock](OpenFile*) { file->dropHandle(lock); });
     const HeldLock still = catchUp();
@@ -33,9 +29,7 @@ std::unique_ptr<DiskFile> DataDirectory::openDirect(const std::string& name, Ope
 
 void DataDirectory::remove(const std::string& name) {
     transact([&] {
-        if (const auto handle = open(name, Lock::Shared, false)) {
-            files_.at(name)->remove();
-        }
+        if (const auto handle = open(name, Lock::Shared, false)) files_.at(name)->remove();
     });
 }
 
@@ -71,9 +65,7 @@ HeldLock DataDirectory::catchUp() {
     caughtUpAt_.reset();
     HeldLock still = journal_.holdStill();
     for (const auto& [name, file] : files_) {
-        if (file->isOpen()) {
-            file->catchUp();
-        }
+        if (file->isOpen()) file->catchUp();
     }
     caughtUpAt_ = console_.waitCount();
     return still;
@@ -90,18 +82,12 @@ void DataDirectory::runNested(const std::function<void()>& work) {
 }
 
 void DataDirectory::commit() {
-    if (nestedFailure_) {
-        std::rethrow_exception(nestedFailure_);
-    }
+    if (nestedFailure_) std::rethrow_exception(nestedFailure_);
     std::vector<DataFile*> changed;
     for (const auto& [name, file] : files_) {
-        if (file->differsFromDisk()) {
-            changed.push_back(file.get());
-        }
+        if (file->differsFromDisk()) changed.push_back(file.get());
     }
-    if (changed.empty()) {
-        return;
-    }
+    if (changed.empty()) return;
     const auto describe = [&] {
         std::vector<EndangeredFile> files(changed.size());
         std::ranges::transform(changed, files.begin(), &DataFile::endangered);
@@ -109,9 +95,7 @@ void DataDirectory::commit() {
     };
     journal_.commit(describe, [&](bool durable) {
         std::ranges::for_each(changed, &DataFile::writeOut);
-        if (durable) {
-            std::ranges::for_each(changed, &DataFile::sync);
-        }
+        if (durable) std::ranges::for_each(changed, &DataFile::sync);
     });
     std::ranges::for_each(changed, &DataFile::markCommitted);
 }
@@ -120,9 +104,7 @@ void DataDirectory::endChange() noexcept {
     inChange_ = false;
     nestedFailure_ = nullptr;
     caughtUpAt_.reset();
-    for (const auto& [name, file] : files_) {
-        file->endChange();
-    }
+    for (const auto& [name, file] : files_) file->endChange();
 }
 
 }  // namespace kova

@@ -57,9 +57,7 @@ public:
 
     /// Call before using what is in memory.
     void catchUpIfDue() {
-        if (caughtUpAt_ != console_.waitCount()) {
-            const HeldLock still = catchUp();
-        }
+        if (caughtUpAt_ != console_.waitCount()) const HeldLock still = catchUp();
     }
     /// Brings all open files up to date. The disk stays as it is while the result lives.
     HeldLock catchUp();

@@ -50,18 +50,14 @@ void DataFile::dropHandle(Lock lock) noexcept {
     exclusiveHandles_ -= lock == Lock::Exclusive ? 1 : 0;
     closeIfUnused();
     try {
-        if (file_ && lock == Lock::Exclusive) {
-            takeLock(*file_);
-        }
+        if (file_ && lock == Lock::Exclusive) takeLock(*file_);
     } catch (const DiskError&) {
         // The stronger lock stays until the file is closed.
     }
 }
 
 void DataFile::catchUp() {
-    if (inChange_) {
-        return;
-    }
+    if (inChange_) return;
     if (!file_ || file_->displaced()) {
         cache_.reset(nullptr);
         attach(OpenMode::Update);
@@ -77,9 +73,7 @@ void DataFile::catchUp() {
 }
 
 bool DataFile::open(bool create) {
-    if (file_) {
-        takeLock(*file_);
-    }
+    if (file_) takeLock(*file_);
     if (create && !exists_) {
         if (directory_.inChange()) {
             inChange_ = exists_ = true;
@@ -101,9 +95,7 @@ EndangeredFile DataFile::endangered() {
         // Opening needs no turn, so another station may have created the file meanwhile.
         attach(OpenMode::Update);
     }
-    if (!file_) {
-        return {.name = name(), .worthSyncing = cache_.size() > 0};
-    }
+    if (!file_) return {.name = name(), .worthSyncing = cache_.size() > 0};
     return {.name = file_->name(), .onDisk = file_.get(), .ranges = cache_.endangered()};
 }
 
@@ -112,9 +104,7 @@ void DataFile::writeOut() {
     // An empty file was created without a sync, so its name is not safe yet either.
     namesChanged_ = !exists_ || !file_ || file_->size() == 0;
     if (exists_) {
-        if (!file_) {
-            attach(OpenMode::Create);
-        }
+        if (!file_) attach(OpenMode::Create);
         cache_.writeTo(*file_);
     } else {
         directory_.disk().remove(Place::Data, name());
@@ -125,12 +115,8 @@ void DataFile::writeOut() {
 }
 
 void DataFile::sync() {
-    if (file_) {
-        file_->sync();
-    }
-    if (namesChanged_) {
-        directory_.disk().syncNames();
-    }
+    if (file_) file_->sync();
+    if (namesChanged_) directory_.disk().syncNames();
 }
 
 void DataFile::endChange() noexcept {
@@ -150,9 +136,7 @@ DataFile::State DataFile::stateOnDisk() const {
 void DataFile::attach(OpenMode mode) {
     file_.reset();
     auto file = directory_.disk().open(Place::Data, name(), mode);
-    if (file) {
-        takeLock(*file);
-    }
+    if (file) takeLock(*file);
     file_ = std::move(file);
 }
 

@@ -47,9 +47,7 @@ constexpr std::array<RetryText, 9> retryTexts{{
 std::optional<std::string> retryText(const DiskError& error, OpenWording wording) {
     const DosError code = error.code() == DosError::AccessDenied ? DosError::PermissionDenied : error.code();
     const auto* entry = std::ranges::find(retryTexts, code, &RetryText::code);
-    if (entry == retryTexts.end()) {
-        return std::nullopt;
-    }
+    if (entry == retryTexts.end()) return std::nullopt;
     std::string text(wording == OpenWording::Full ? entry->full : entry->brief);
     const std::size_t mark = text.find('&');
     return mark == std::string::npos ? text : text.replace(mark, 1, error.fileName());
@@ -144,9 +142,7 @@ void openErr(Console& console, OpenWording wording, const DiskError& error, int 
     if (const auto text = retryText(error, wording)) {
         const Window line(console, rows(statusRow, statusRow));
         console.printLine(statusRow, whiteOnRed, *text);
-        if (wantsRetry(console, answerColumn)) {
-            return;
-        }
+        if (wantsRetry(console, answerColumn)) return;
     }
     giveUp(console, wording, error, bufferNumber);
 }
@@ -157,9 +153,7 @@ void endWithError(Console& console, OpenWording wording, const DiskError& error,
     const std::string buffer = "BUFFER NUMBER:" + numberText(bufferNumber);
     const std::string text =
         join(errorHeading, "\n\n", serviceLines[0], '\n', number, '\n', file, '\n', buffer);
-    if (wording == OpenWording::Short) {
-        endWithText(console, wording, text);
-    }
+    if (wording == OpenWording::Short) endWithText(console, wording, text);
     console.clear();
     console.beep();
     console.printAt(1, 1, Clr::Blink, "ERROR   ERROR   ERROR   ERROR");
@@ -189,9 +183,7 @@ void askForMissingFile(Console& console, std::string_view name) {
     console.printLine(statusRow, whiteOnRed, text);
     console.printAt(statusRow, driveColumn, whiteOnRed, "ON DEFAULT DRIVE");
     console.beep();
-    if (!wantsRetry(console, retryColumn)) {
-        openEnd(console, printable(text));
-    }
+    if (!wantsRetry(console, retryColumn)) openEnd(console, printable(text));
 }
 
 bool askToOverwrite(Console& console, std::string_view name) {

@@ -22,9 +22,7 @@ int sharingDigit(Sharing sharing) {
 
 std::string requirePlain(std::string_view name) {
     auto plain = plainFileName(name);
-    if (!plain) {
-        throw DiskError(DosError::PathFileAccess, std::string(name));
-    }
+    if (!plain) throw DiskError(DosError::PathFileAccess, std::string(name));
     return std::move(*plain);
 }
 
@@ -53,9 +51,7 @@ RecordFile Files::opener(std::string_view name, int recordLength, Sharing sharin
 std::optional<RecordFile> Files::openExisting(std::string_view name, int recordLength, Sharing sharing) {
     trace(name, asItIs + sharingDigit(sharing));
     auto file = plainFileName(name) ? openData(name, sharing, false) : nullptr;
-    if (!file || file->size() == 0) {
-        return std::nullopt;
-    }
+    if (!file || file->size() == 0) return std::nullopt;
     return RecordFile(std::move(file), recordLength);
 }
 
@@ -65,9 +61,7 @@ RecordFile Files::openRequired(std::string_view name, int recordLength, Sharing 
         if (auto file = openData(name, sharing, false); file && file->size() > 0) {
             return {std::move(file), recordLength};
         }
-        if (data_->inChange()) {
-            throw DiskError(DosError::FileNotFound, shortName(name));
-        }
+        if (data_->inChange()) throw DiskError(DosError::FileNotFound, shortName(name));
         askForMissingFile(console_, shortName(name));
     }
 }
@@ -109,9 +103,7 @@ bool Files::exists(std::string_view name) {
 
 void Files::remove(std::string_view name) {
     trace(name, deleted);
-    if (exists(name)) {
-        withRetry(name, [&] { data_->remove(requirePlain(name)); });
-    }
+    if (exists(name)) withRetry(name, [&] { data_->remove(requirePlain(name)); });
 }
 
 RecordFile Files::createWork(std::string_view name, int recordLength) {
@@ -135,9 +127,7 @@ RecordFile Files::openWork(std::string_view name, int recordLength) {
 
 void Files::removeWork(std::string_view name) noexcept {
     const auto entry = workFiles_.find(shortName(name));
-    if (entry == workFiles_.end()) {
-        return;
-    }
+    if (entry == workFiles_.end()) return;
     try {
         disk_.remove(Place::Work, entry->first);
         workFiles_.erase(entry);
@@ -151,13 +141,9 @@ std::optional<TextWriter> Files::createOutput(std::string_view path, bool askFir
     const std::string name = shortName(path);
     auto file = disk_.open(Place::UserPath, name, OpenMode::Create);
     // The lock also keeps the user from writing over a data file that is in use.
-    if (!file->tryLock(sharingByte, Lock::Exclusive)) {
-        throw DiskError(DosError::PermissionDenied, name);
-    }
+    if (!file->tryLock(sharingByte, Lock::Exclusive)) throw DiskError(DosError::PermissionDenied, name);
     if (file->size() > 0) {
-        if (askFirst && !askToOverwrite(console_, name)) {
-            return std::nullopt;
-        }
+        if (askFirst && !askToOverwrite(console_, name)) return std::nullopt;
         file->resize(0);
     }
     file->unlock(sharingByte);
@@ -212,9 +198,7 @@ void Files::withRetry(std::string_view name, const std::function<void()>& attemp
             attempt();
             return;
         } catch (const DiskError& error) {
-            if (data_->inChange()) {
-                throw;
-            }
+            if (data_->inChange()) throw;
             openErr(console_, wording_, DiskError(error.code(), shortName(name)), bufferNumber());
         }
     }
@@ -243,9 +227,7 @@ std::shared_ptr<OpenFile> Files::findSupplied(std::string_view name) {
     if (plain) {
         withRetry(name, [&] {
             auto file = data_->openDirect(*plain, OpenMode::Read);
-            if (!file || file->size() == 0) {
-                file = disk_.open(Place::Programs, *plain, OpenMode::Read);
-            }
+            if (!file || file->size() == 0) file = disk_.open(Place::Programs, *plain, OpenMode::Read);
             found = file ? std::make_shared<PrivateFile>(*plain, std::move(file), OpenMode::Read) : nullptr;
         });
     }
@@ -254,15 +236,11 @@ std::shared_ptr<OpenFile> Files::findSupplied(std::string_view name) {
 
 NetStatus Files::unlessLocked(const RecordFile& file, int number, const std::function<void()>& access) {
     try {
-        if (file.lockedElsewhere(number)) {
-            return NetStatus::Locked;
-        }
+        if (file.lockedElsewhere(number)) return NetStatus::Locked;
         access();
         return NetStatus::Done;
     } catch (const DiskError& error) {
-        if (data_->inChange()) {
-            throw;
-        }
+        if (data_->inChange()) throw;
         endWithNetworkError(console_, error);
     }
 }

@@ -30,9 +30,7 @@ void restore(Disk& disk, const FormerFile& former) {
         return;
     }
     const auto file = disk.open(Place::Data, former.name, OpenMode::Create);
-    if (file->size() != former.size) {
-        file->resize(former.size);
-    }
+    if (file->size() != former.size) file->resize(former.size);
     for (const Extent& extent : former.extents) {
         const std::string present = file->bytesAt({extent.offset, std::ssize(extent.bytes)});
         const auto lastDifference =
@@ -48,21 +46,15 @@ void restore(Disk& disk, const FormerFile& former) {
 }  // namespace
 
 HeldLock::HeldLock(DiskFile* file, ByteRange range, Lock kind) : file_(file), range_(range) {
-    if (file_ != nullptr) {
-        file_->lock(range, kind);
-    }
+    if (file_ != nullptr) file_->lock(range, kind);
 }
 
 HeldLock::~HeldLock() {
-    if (file_ != nullptr) {
-        file_->unlock(range_);
-    }
+    if (file_ != nullptr) file_->unlock(range_);
 }
 
 void Journal::establish() {
-    if (!file_) {
-        file_ = disk_.open(Place::Data, journalName, OpenMode::Create);
-    }
+    if (!file_) file_ = disk_.open(Place::Data, journalName, OpenMode::Create);
 }
 
 HeldLock Journal::takeTurn() {
@@ -77,12 +69,8 @@ HeldLock Journal::takeTurn() {
 }
 
 HeldLock Journal::holdStill() {
-    if (!file_) {
-        file_ = disk_.open(Place::Data, journalName, OpenMode::Update);
-    }
-    if (HeldLock reading(file_.get(), commitByte, Lock::Shared); !unfinished()) {
-        return reading;
-    }
+    if (!file_) file_ = disk_.open(Place::Data, journalName, OpenMode::Update);
+    if (HeldLock reading(file_.get(), commitByte, Lock::Shared); !unfinished()) return reading;
     HeldLock settling(file_.get(), commitByte, Lock::Exclusive);
     rollBack();
     return settling;
@@ -90,9 +78,7 @@ HeldLock Journal::holdStill() {
 
 std::uint64_t Journal::changeCount(std::string_view name) const {
     CountBytes bytes{};
-    if (file_) {
-        file_->read(countOffset(name), bytes);
-    }
+    if (file_) file_->read(countOffset(name), bytes);
     return std::bit_cast<Count>(bytes);
 }
 
@@ -102,9 +88,7 @@ void Journal::commit(const std::function<std::vector<EndangeredFile>()>& prepare
     const std::vector<EndangeredFile> files = prepare();
     const bool durable = std::ranges::any_of(files, &EndangeredFile::worthSyncing);
     try {
-        for (const EndangeredFile& file : files) {
-            countChange(file.name);
-        }
+        for (const EndangeredFile& file : files) countChange(file.name);
         writeUndoLog(*file_, logOffset, files);
         if (durable) {
             file_->sync();
@@ -124,9 +108,7 @@ void Journal::commit(const std::function<std::vector<EndangeredFile>()>& prepare
         throw;
     }
     try {
-        if (durable) {
-            file_->sync();
-        }
+        if (durable) file_->sync();
     } catch (const DiskError&) {
         // The change is on the disk and every station sees it, so it must not be reported as failed.
     }
@@ -142,16 +124,12 @@ void Journal::countChange(std::string_view name) {
 }
 
 void Journal::rollBack() {
-    if (!unfinished()) {
-        return;
-    }
+    if (!unfinished()) return;
     const std::int64_t length = std::min(file_->size() - logOffset, largestFile);
     UndoLog log = decodeUndoLog(file_->bytesAt({logOffset, length}));
     // On a full disk the files that give room back go first.
     std::ranges::stable_sort(log, {}, [](const FormerFile& former) { return !former.extents.empty(); });
-    for (const FormerFile& former : log) {
-        restore(disk_, former);
-    }
+    for (const FormerFile& former : log) restore(disk_, former);
     disk_.syncNames();
     file_->resize(logOffset);
     file_->sync();

@@ -24,9 +24,7 @@ PrivateFile::PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenM
 void PrivateFile::write(std::int64_t offset, std::string_view bytes) {
     noteChange();
     cache_.write(offset, bytes);
-    if (cache_.unwrittenBytes() > mostUnwrittenBytes) {
-        flush();
-    }
+    if (cache_.unwrittenBytes() > mostUnwrittenBytes) flush();
 }
 
 void PrivateFile::resize(std::int64_t size) {
@@ -35,15 +33,11 @@ void PrivateFile::resize(std::int64_t size) {
 }
 
 void PrivateFile::flush() {
-    if (cache_.dirty()) {
-        cache_.writeTo(*file_);
-    }
+    if (cache_.dirty()) cache_.writeTo(*file_);
 }
 
 void PrivateFile::noteChange() {
-    if (mode_ == OpenMode::Read) {
-        throw DiskError(DosError::AccessDenied, name());
-    }
+    if (mode_ == OpenMode::Read) throw DiskError(DosError::AccessDenied, name());
     ++version_;
 }
 

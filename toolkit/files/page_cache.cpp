@@ -14,18 +14,14 @@ void PageCache::reset(const DiskFile* file) {
 
 void PageCache::readAhead() {
     if (keptSize_ <= mostCleanPages_ * pageSize) {
-        for (std::int64_t index = 0; index * pageSize < keptSize_; ++index) {
-            page(index);
-        }
+        for (std::int64_t index = 0; index * pageSize < keptSize_; ++index) page(index);
     }
 }
 
 bool PageCache::holds(ByteRange range) const {
     const std::int64_t end = std::min(range.offset + range.length, keptSize_);
     for (std::int64_t index = range.offset / pageSize; index * pageSize < end; ++index) {
-        if (!has(index)) {
-            return false;
-        }
+        if (!has(index)) return false;
     }
     return true;
 }
@@ -49,9 +45,7 @@ bool PageCache::write(std::int64_t offset, std::string_view bytes) {
         Page& target = page(offset / pageSize);
         if (offset + count > size_ || std::memcmp(&target.bytes[start], bytes.data(), count) != 0) {
             std::memmove(&target.bytes[start], bytes.data(), count);
-            if (target.dirtyTo == 0) {
-                dirtyPages_.insert(offset / pageSize);
-            }
+            if (target.dirtyTo == 0) dirtyPages_.insert(offset / pageSize);
             target.dirtyFrom = std::min(target.dirtyFrom, start);
             target.dirtyTo = std::max(target.dirtyTo, start + count);
             size_ = std::max(size_, offset + count);
@@ -64,9 +58,7 @@ bool PageCache::write(std::int64_t offset, std::string_view bytes) {
 }
 
 bool PageCache::resize(std::int64_t size) {
-    if (size == size_) {
-        return false;
-    }
+    if (size == size_) return false;
     size_ = size;
     keptSize_ = std::min(keptSize_, size);
     for (std::int64_t index = (size + pageSize - 1) / pageSize; index < std::ssize(pages_); ++index) {
@@ -98,9 +90,7 @@ void PageCache::writeTo(DiskFile& file) {
         diskSize_ = std::max(diskSize_, range.offset + range.length);
         file.write(range.offset, bytes);
     }
-    if (diskSize_ < size_) {
-        file.resize(size_);
-    }
+    if (diskSize_ < size_) file.resize(size_);
     for (const std::int64_t index : dirtyPages_) {
         pages_[index]->dirtyFrom = pageSize;
         pages_[index]->dirtyTo = 0;
@@ -113,9 +103,7 @@ void PageCache::writeTo(DiskFile& file) {
 PageCache::Page& PageCache::load(std::int64_t index) {
     if (pageCount_ - std::ssize(dirtyPages_) > mostCleanPages_) {
         for (std::int64_t other = 0; other < std::ssize(pages_); ++other) {
-            if (has(other) && pages_[other]->dirtyTo == 0) {
-                drop(other);
-            }
+            if (has(other) && pages_[other]->dirtyTo == 0) drop(other);
         }
     }
     auto loaded = std::make_unique<Page>();
@@ -142,9 +130,7 @@ std::vector<ByteRange> PageCache::dirtyRanges(std::int64_t limit) const {
     for (const std::int64_t index : dirtyPages_) {
         const std::int64_t from = index * pageSize + pages_[index]->dirtyFrom;
         const std::int64_t to = std::min(index * pageSize + pages_[index]->dirtyTo, limit);
-        if (from >= to) {
-            break;
-        }
+        if (from >= to) break;
         const bool adjoins = !ranges.empty() && ranges.back().offset + ranges.back().length == from;
         if (adjoins && to - ranges.back().offset <= longestPiece) {
             ranges.back().length += to - from;

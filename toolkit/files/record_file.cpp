@@ -51,12 +51,8 @@ int RecordFile::recordCount() const {
 int RecordFile::lastRec() const {
     const int count = recordCount();
     int last = std::max(roundToInt(static_cast<double>(size() - paddedTail) / recordLength_ - 1), 1);
-    while (last > 0 && !recordInUse(last)) {
-        --last;
-    }
-    while (last < count && recordInUse(last + 1)) {
-        ++last;
-    }
+    while (last > 0 && !recordInUse(last)) --last;
+    while (last < count && recordInUse(last + 1)) ++last;
     return std::min(last, count);
 }
 
@@ -97,9 +93,7 @@ void RecordFile::moveRec(int from, int delta) {
 }
 
 void RecordFile::moveRec(int from, int delta, int last) {
-    if (last < 1 || delta == 0) {
-        return;
-    }
+    if (last < 1 || delta == 0) return;
     const std::int64_t count = std::max<std::int64_t>(std::int64_t{last} - from + 1, 0);
     const ByteRange target{offsetOf(std::int64_t{from} + delta), count * recordLength_};
     requireWithinLimits(*file_, {offsetOf(from), target.length});
@@ -109,9 +103,7 @@ void RecordFile::moveRec(int from, int delta, int last) {
         const int firstFree = static_cast<int>(from + delta + count);
         clear(firstFree, last);
         for (int number = firstFree; number <= recordCount(); ++number) {
-            if (recordInUse(number)) {
-                clear(number, number);
-            }
+            if (recordInUse(number)) clear(number, number);
         }
     });
 }
@@ -127,9 +119,7 @@ NetStatus RecordFile::netLock(int first, int last) {
 }
 
 void RecordFile::netUnlock(int first, int last) {
-    if (DiskFile* file = file_->diskFile()) {
-        file->unlock(rangeOf(first, last));
-    }
+    if (DiskFile* file = file_->diskFile()) file->unlock(rangeOf(first, last));
 }
 
 bool RecordFile::lockedElsewhere(int number) const {
@@ -148,9 +138,7 @@ bool RecordFile::recordInUse(int number) const {
 }
 
 void RecordFile::clear(int first, int last) {
-    if (first <= last) {
-        write(first, std::string(rangeOf(first, last).length, '\0'));
-    }
+    if (first <= last) write(first, std::string(rangeOf(first, last).length, '\0'));
 }
 
 }  // namespace kova

@@ -83,15 +83,11 @@ public:
         makeRuns(runLength);
         for (std::int64_t width = runLength; width < count_; width *= 2) {
             for (std::int64_t first = 1; first <= count_; first += 2 * width) {
-                if (!merge(limited(first), limited(first + width), limited(first + 2 * width))) {
-                    return false;
-                }
+                if (!merge(limited(first), limited(first + width), limited(first + 2 * width))) return false;
             }
             std::swap(source_, target_);
         }
-        for (int number = 1; number <= count_; ++number) {
-            file_.write(number, source_.get(number));
-        }
+        for (int number = 1; number <= count_; ++number) file_.write(number, source_.get(number));
         return true;
     }
 
@@ -119,15 +115,11 @@ private:
         std::string leftRecord = source_.get(left);
         std::string rightRecord = source_.get(right);
         for (int number = first; number < end; ++number) {
-            if (console_.escapeTyped()) {
-                return false;
-            }
+            if (console_.escapeTyped()) return false;
             if (left == middle || (right < end && precedes_(rightRecord, leftRecord))) {
                 target_.write(number, rightRecord);
                 source_.read(++right, rightRecord);
-                if (left < middle) {
-                    countSwap();
-                }
+                if (left < middle) countSwap();
             } else {
                 target_.write(number, leftRecord);
                 source_.read(++left, leftRecord);
@@ -139,9 +131,7 @@ private:
     /// A record that overtakes another counts as a swap.
     void countSwap() {
         constexpr int countColumn = 58;
-        if (++swaps_ % 10 == 0) {
-            console_.printAt(statusRow, countColumn, Clr::Help, numberText(swaps_));
-        }
+        if (++swaps_ % 10 == 0) console_.printAt(statusRow, countColumn, Clr::Help, numberText(swaps_));
     }
 
     Console& console_;
@@ -163,9 +153,7 @@ std::int64_t memAvail(const Settings& settings) {
 
 SortResult sort(Console& console, Files& files, RecordFile& file, int count, TextField key, SortOrder order) {
     count = std::min(count, file.recordCount());
-    if (count < 2) {
-        return SortResult::OnDisk;
-    }
+    if (count < 2) return SortResult::OnDisk;
     console.plsWait();
     const Precedes precedes{key, order};
     if (std::int64_t{count} * file.recordLength() <= memAvail(console.settings())) {

@@ -28,18 +28,14 @@ std::optional<std::string_view> TextReader::nextLine() {
         length = std::find_if(rest.begin() + length, rest.end(), isLineEnd) - rest.begin();
     } while (length + 1 >= rest.size() && readMore());
 
-    if (rest.empty() || rest.front() == endOfText) {
-        return std::nullopt;
-    }
+    if (rest.empty() || rest.front() == endOfText) return std::nullopt;
     next_ += std::min(rest.size(), length + (rest.substr(length).starts_with("\r\n") ? 2 : 1));
     return rest.substr(0, length);
 }
 
 bool TextReader::readMore() {
     const std::int64_t count = std::min(file_.size() - offset_, pieceSize);
-    if (count <= 0) {
-        return false;
-    }
+    if (count <= 0) return false;
     buffer_.erase(0, std::exchange(next_, 0));
     buffer_.resize(buffer_.size() + count);
     file_.file_->read(offset_, std::span(buffer_).last(count));
@@ -51,9 +47,7 @@ TextWriter::TextWriter(RecordFile file) : file_(std::move(file)) {}
 
 void TextWriter::write(std::string_view text) {
     buffer_ += text;
-    if (std::ssize(buffer_) >= pieceSize) {
-        writeBuffer();
-    }
+    if (std::ssize(buffer_) >= pieceSize) writeBuffer();
 }
 
 void TextWriter::writeLine(std::string_view text) {
@@ -65,17 +59,13 @@ void TextWriter::close() {
     OpenFile& file = *file_.file_;
     file.asOneChange([&] {
         writeBuffer();
-        if (file.size() > offset_) {
-            file.resize(offset_);
-        }
+        if (file.size() > offset_) file.resize(offset_);
     });
     file.flush();
 }
 
 void TextWriter::writeBuffer() {
-    if (offset_ + std::ssize(buffer_) > largestFile) {
-        throw DiskError(DosError::DiskFull, file_.name());
-    }
+    if (offset_ + std::ssize(buffer_) > largestFile) throw DiskError(DosError::DiskFull, file_.name());
     file_.file_->write(offset_, buffer_);
     offset_ += std::ssize(buffer_);
     buffer_.clear();

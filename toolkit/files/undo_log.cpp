@@ -26,9 +26,7 @@ public:
         number(exists ? 1 : 0);
         number(exists ? file.onDisk->size() : 0);
         number(file.ranges.size());
-        if (!exists) {
-            return;
-        }
+        if (!exists) return;
         for (const ByteRange range : file.ranges) {
             number(range.offset);
             text(file.onDisk->bytesAt(range));
@@ -101,23 +99,17 @@ private:
 
 void writeUndoLog(DiskFile& journal, std::int64_t offset, const std::vector<EndangeredFile>& files) {
     LogWriter writer(journal, offset);
-    for (const EndangeredFile& file : files) {
-        writer.file(file);
-    }
+    for (const EndangeredFile& file : files) writer.file(file);
     writer.finish();
 }
 
 UndoLog decodeUndoLog(std::string_view bytes) {
     const std::string_view files = bytes.substr(0, bytes.size() - std::min(bytes.size(), numberSize));
-    if (leadingNumber(bytes.substr(files.size())) != checksum(files)) {
-        return {};
-    }
+    if (leadingNumber(bytes.substr(files.size())) != checksum(files)) return {};
     UndoLog log;
     for (LogReader reader(files); !reader.atEnd();) {
         log.push_back(reader.file());
-        if (!plainFileName(log.back().name)) {
-            return {};
-        }
+        if (!plainFileName(log.back().name)) return {};
     }
     return log;
 }

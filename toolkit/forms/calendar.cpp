@@ -62,10 +62,11 @@ void cal3Months(Console& console, int row, const Date& date, DayMark mark) {
     const bool inFuture = dat2Jul(monthsLater(date, 0)) > dat2Jul(console.settings().today.date);
     int months = inFuture ? -1 : 0;
     for (const int col : columns) {
-        if (months == 0)
+        if (months == 0) {
             calMonth(console, {row, col}, date, mark);
-        else
+        } else {
             calMonth(console, {row, col}, monthsLater(date, months), DayMark::None);
+        }
         ++months;
     }
 }

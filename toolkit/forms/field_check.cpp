@@ -102,9 +102,10 @@ private:
 
     bool lookUp(CodeSource& codes) {
         const Window statusLine(console_, rows(statusRow, statusRow));
-        if (const std::string name = codes.name(); !quiet_ && !name.empty())
+        if (const std::string name = codes.name(); !quiet_ && !name.empty()) {
             console_.printLine(statusRow, Clr::Help,
                                join(" Searching for ", name, " in file. Please Wait..."));
+        }
         return codes.codeLookup(form_, field());
     }
 

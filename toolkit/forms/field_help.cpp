@@ -48,8 +48,9 @@ void apologise(Console& console) {
 
 std::optional<std::string> fieldHelp(Form& form, const Field& field) {
     if (field.type.kind == FieldKind::Date) return pickDate(form, field);
-    if (field.type.kind == FieldKind::Code && field.codes != nullptr)
+    if (field.type.kind == FieldKind::Code && field.codes != nullptr) {
         return field.codes->helpPick(form, field);
+    }
     apologise(form.console());
     return std::nullopt;
 }

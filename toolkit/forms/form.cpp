@@ -46,9 +46,10 @@ void Form::showInput(int number) {
 void Form::showBracketed(int number) {
     const Field& field = (*this)[number];
     const Settings& settings = console_.settings();
-    if (field.inUse())
+    if (field.inUse()) {
         showField(console_, field.row, field.col, Clr::Field,
                   settings.bracketL + field.text + settings.bracketR);
+    }
 }
 
 void Form::showCaption(int number) {
@@ -58,12 +59,13 @@ void Form::showCaption(int number) {
 
 void Form::showPrompt(int number) {
     const std::string message = trim((*this)[number].message);
-    if (message.starts_with('&'))
+    if (message.starts_with('&')) {
         screens_.help(trim(message.substr(1)));
-    else if (!message.empty())
+    } else if (!message.empty()) {
         console_.printLine(messageRow, Clr::Status, (*this)[number].message);
-    else if (helpTopics_)
+    } else if (helpTopics_) {
         screens_.help(helpTopic(screenId, number));
+    }
 }
 
 }  // namespace kova

@@ -160,10 +160,11 @@ private:
         showKeyLine();
         const Verdict verdict = form_.fldCheck(current_);
         if (!inUse(number())) return verdict;
-        if (verdict == Verdict::Refused)
+        if (verdict == Verdict::Refused) {
             refusedText_ = field().text;
-        else
+        } else {
             remember(number());
+        }
         return verdict;
     }
 
@@ -187,8 +188,9 @@ private:
     Leaving passLastField() {
         if (mask(PastLastField) == checkOnly) return leaveChecked(Key::Enter, mask(functionNumber(Key::F1)));
         console_.beep();
-        if (mask(PastLastField) == checkAndStore)
+        if (mask(PastLastField) == checkAndStore) {
             console_.printLine(statusRow, Clr::Help, "Press F1 to continue, Press HOME to go to top");
+        }
         return std::nullopt;
     }
 

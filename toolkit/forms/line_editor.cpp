@@ -157,8 +157,9 @@ private:
 
     void leave(Key key) {
         const bool entered = key == Key::Enter || key == Key::Tab;
-        if (entered && !line_.editNoBlank && text_ != keptText_)
+        if (entered && !line_.editNoBlank && text_ != keptText_) {
             text_ = leftJustify(text_.substr(0, position_ - 1), line_.length);
+        }
         if (key == Key::AltD && line_.type.kind == FieldKind::Phone && line_.editHook) {
             line_.editHook(text_);
             text_ = leftJustify(text_, line_.length);

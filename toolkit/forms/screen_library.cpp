@@ -57,8 +57,9 @@ void ScreenLibrary::readIndex() {
     for (int number = 1; number <= count; ++number) {
         const auto entry = recordOf<LibraryEntry>(bytes.substr(number * LibraryEntry::length));
         const int position = entry[LibraryEntry::position];
-        if (!entry.isBlank(LibraryEntry::topic) && position >= 1 && position <= lengthOf(bytes))
+        if (!entry.isBlank(LibraryEntry::topic) && position >= 1 && position <= lengthOf(bytes)) {
             starts_.emplace(entry[LibraryEntry::topic], position - 1);
+        }
     }
 }
 
@@ -98,8 +99,9 @@ void scrLoad(Console& console, std::string_view stream) {
         const int end = std::min(next + run->count, cellCount);
         const Cell cell{run->cell.character, monochrome ? inMonochrome(run->cell.attr) : run->cell.attr};
         if (run->cell == transparentCell) next = end;
-        for (; next < end; ++next)
+        for (; next < end; ++next) {
             console.writeCell(next / screenColumns + 1, next % screenColumns + 1, cell);
+        }
     }
 }
 

@@ -56,8 +56,9 @@ void EditedText::saveTo(RecordFile& file) const {
     for (int first = 1; first <= count(); first += linesPerWrite) {
         const int last = std::min(first + linesPerWrite - 1, count());
         std::string records;
-        for (int number = first; number <= last; ++number)
+        for (int number = first; number <= last; ++number) {
             records += leftJustify(line(number), file.recordLength());
+        }
         file.write(first, records);
     }
 }

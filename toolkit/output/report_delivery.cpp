@@ -124,8 +124,9 @@ void printReport(Console& console, Printer& printer, ReportLines& lines, const R
                       "REPORT SENT TO PRINTER ...      HIT <ESC> KEY TO TERMINATE PRINTOUT AT ANY TIME.");
     const int last = linesBeforeLastFeed(lines, view.style, codes);
     int number = 1;
-    for (; number <= last && !console.escapeTyped(); ++number)
+    for (; number <= last && !console.escapeTyped(); ++number) {
         if (!job.linePrt(trimRight(margin + outgoingLine(lines, number, view.style, codes)))) break;
+    }
     if (number > last) endPrint(job, view.style, codes);
     job.prtClose();
 }
@@ -140,8 +141,9 @@ void writeReport(Console& console, Files& files, ReportLines& lines, const Repor
     const int last = endsWithFeed ? linesBeforeLastFeed(lines, view.style, codes) : lines.count();
     ReportFiler filer(*file, view.fileOutput, codes);
     int number = 1;
-    for (; number <= last && !console.escapeTyped(); ++number)
+    for (; number <= last && !console.escapeTyped(); ++number) {
         filer.write(outgoingLine(lines, number, view.style, codes));
+    }
     if (endsWithFeed && number > last) file->write(codes.formFeed);
     file->close();
 }

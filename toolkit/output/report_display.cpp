@@ -59,9 +59,10 @@ private:
         const bool pageEnd = isPageEnd(line, codes_);
         const std::string shown = pageEnd ? "" : mid(visibleText(line, codes_), offset_, shownWidth_);
         console_.printAt(row, column_, Clr::Data, leftJustify(shown, shownWidth_));
-        if (pageEnd)
+        if (pageEnd) {
             console_.printAt(row, column_, Clr::Status,
                              leftJustify(pageEndMarker, pageEndLastColumn - column_ + 1));
+        }
     }
 
     void scrollTo(int top) {

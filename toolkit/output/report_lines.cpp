@@ -39,8 +39,9 @@ std::string ReportLines::rptLineGet(int number) {
 void ReportLines::searchOn() {
     std::string bytes(std::min(searchStep, size_ - searched_), ' ');
     text_.read(searched_ + 1, bytes);
-    for (std::size_t end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', end + 1))
+    for (std::size_t end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', end + 1)) {
         ends_.push_back(searched_ + static_cast<int>(end) + 1);
+    }
     searched_ += lengthOf(bytes);
     const bool lastLineHasNoEnd = searched_ == size_ && ends_.back() < size_;
     if (lastLineHasNoEnd) ends_.push_back(size_);

@@ -71,8 +71,9 @@ private:
     void edit() {
         console_.plsWait();
         std::vector<std::string> text(lines_.count());
-        for (int number = 1; std::string & line : text)
+        for (int number = 1; std::string & line : text) {
             line = trimRight(outgoingLine(lines_, number++, view_.style, codes()));
+        }
         const auto save = [this](const EditedText& edited) {
             replaceText(edited);
             return true;

@@ -154,8 +154,9 @@ KeySequences CursesDisplay::keySequences() const {
     KeySequences sequences;
     for (const auto& [name, key] : keyCapabilities) {
         const std::string sequence = capability(name);
-        if (sequence.size() > 1 && sequence.front() == characterOf(Key::Esc))
+        if (sequence.size() > 1 && sequence.front() == characterOf(Key::Esc)) {
             sequences.emplace(sequence, key);
+        }
     }
     return sequences;
 }
@@ -214,8 +215,9 @@ void CursesDisplay::enter() {
 void CursesDisplay::measure() {
     // A serial line has no size.
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
         size = {.ws_row = screenRows, .ws_col = screenColumns};
+    }
     resize_term(size.ws_row, size.ws_col);
     cramped_ = size.ws_row < screenRows || size.ws_col < screenColumns;
     erase();
@@ -265,8 +267,9 @@ unsigned CursesDisplay::rendition(Attr attr) {
     // With eight colours there may be just 64 pairs, of which the first is always white on black.
     const int pair = palette_ == Palette::Full ? 1 + (static_cast<int>(attr) & 0x7F)
                                                : look.background * 8 + (COLOR_WHITE - look.foreground);
-    if (pair != 0 && !pairsDefined_[pair])
+    if (pair != 0 && !pairsDefined_[pair]) {
         init_pair(static_cast<short>(pair), look.foreground, look.background);
+    }
     pairsDefined_.set(pair);
     return styles | COLOR_PAIR(pair);
 }

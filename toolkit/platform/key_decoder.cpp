@@ -65,8 +65,9 @@ Key altLetter(char letter) {
     const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
     for (const auto& [firstScanCode, letters] : rows) {
         const std::size_t place = letters.find(lower);
-        if (place != std::string_view::npos)
+        if (place != std::string_view::npos) {
             return static_cast<Key>(-firstScanCode - static_cast<int>(place));
+        }
     }
     return Key::None;
 }

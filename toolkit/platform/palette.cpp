@@ -21,15 +21,17 @@ Look lookOf(Attr attr, Palette palette) {
     const int paper = bits >> 4 & 0x07;
     const bool bright = (bits & brightBit) != 0;
     const bool blink = (bits & blinkBit) != 0;
-    if (palette == Palette::Full)
+    if (palette == Palette::Full) {
         return {.foreground = fixedColours[ink | (bits & brightBit)],
                 .background = fixedColours[paper],
                 .blink = blink};
-    if (palette == Palette::Eight)
+    }
+    if (palette == Palette::Eight) {
         return {.foreground = basicColours[ink],
                 .background = basicColours[paper],
                 .bold = bright,
                 .blink = blink};
+    }
     return {.bold = bright,
             .blink = blink,
             .reverse = paper > ink,

@@ -51,9 +51,7 @@ DosError dosErrorOf(int hostError) {
 template <class Call>
 auto uninterrupted(Call call) {
     auto result = call();
-    while (result < 0 && errno == EINTR) {
-        result = call();
-    }
+    while (result < 0 && errno == EINTR) result = call();
     return result;
 }
 
@@ -67,15 +65,11 @@ bool hasName(const fs::path& entry, const fs::path& name) {
 fs::path entryOf(const fs::path& directory, const fs::path& name) {
     fs::path exact = directory / name;
     std::error_code error;
-    if (fs::exists(exact, error)) {
-        return exact;
-    }
+    if (fs::exists(exact, error)) return exact;
     fs::path found;
     for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
         const fs::path& path = entry->path();
-        if (hasName(path, name) && (found.empty() || path < found)) {
-            found = path;
-        }
+        if (hasName(path, name) && (found.empty() || path < found)) found = path;
     }
     return found.empty() ? exact : found;
 }
@@ -108,9 +102,7 @@ public:
         while (!bytes.empty()) {
             const auto count =
                 checked([&] { return ::pread(descriptor_.get(), bytes.data(), bytes.size(), offset); });
-            if (count == 0) {
-                break;
-            }
+            if (count == 0) break;
             offset += count;
             bytes = bytes.subspan(count);
         }
@@ -154,9 +146,7 @@ private:
     template <class Call>
     std::int64_t checked(Call call) const {
         const auto result = uninterrupted(call);
-        if (result < 0) {
-            throwHostError(name_);
-        }
+        if (result < 0) throwHostError(name_);
         return result;
     }
 
@@ -185,9 +175,7 @@ private:
             errno == EINVAL || errno == EOPNOTSUPP) {
             return true;
         }
-        if (command == F_OFD_SETLK && (errno == EAGAIN || errno == EACCES)) {
-            return false;
-        }
+        if (command == F_OFD_SETLK && (errno == EAGAIN || errno == EACCES)) return false;
         throwHostError(name_);
     }
 
@@ -216,9 +204,7 @@ std::unique_ptr<DiskFile> PosixDisk::open(Place place, std::string_view name, Op
     const fs::path path = locate(place, name);
     Descriptor descriptor(uninterrupted([&] { return ::open(path.c_str(), flags, whatTheUmaskAllows); }));
     if (!descriptor) {
-        if (errno == ENOENT && mode != OpenMode::Create) {
-            return nullptr;
-        }
+        if (errno == ENOENT && mode != OpenMode::Create) return nullptr;
         throwHostError(name);
     }
     auto file = std::make_unique<PosixFile>(std::move(descriptor), path);
@@ -230,25 +216,19 @@ std::unique_ptr<DiskFile> PosixDisk::open(Place place, std::string_view name, Op
 
 void PosixDisk::remove(Place place, std::string_view name) {
     const fs::path path = locate(place, name);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        throwHostError(name);
-    }
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwHostError(name);
 }
 
 void PosixDisk::syncNames() {
     Descriptor descriptor(::open(dataDirectory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!descriptor) {
-        throwHostError(dataDirectory_.native());
-    }
+    if (!descriptor) throwHostError(dataDirectory_.native());
     PosixFile(std::move(descriptor), dataDirectory_).sync();
 }
 
 DiskSpace PosixDisk::space() const {
     std::error_code error;
     const fs::space_info space = fs::space(dataDirectory_, error);
-    if (error) {
-        return {};
-    }
+    if (error) return {};
     return {.total = static_cast<std::int64_t>(space.capacity),
             .free = static_cast<std::int64_t>(space.available)};
 }
@@ -263,9 +243,7 @@ fs::path PosixDisk::locate(Place place, std::string_view name) {
     fs::path path = place == Place::Work       ? workDirectory()
                     : place == Place::Programs ? programDirectory_
                                                : dataDirectory_;
-    for (const fs::path& step : fs::path(spelt)) {
-        path = entryOf(path, step);
-    }
+    for (const fs::path& step : fs::path(spelt)) path = entryOf(path, step);
     return path;
 }
 
@@ -274,9 +252,7 @@ const fs::path& PosixDisk::workDirectory() {
         std::error_code error;
         const fs::path temporary = fs::temp_directory_path(error);
         std::string path = (error ? fs::path("/tmp") : temporary) / "kova-XXXXXX";
-        if (::mkdtemp(path.data()) == nullptr) {
-            throwHostError(path);
-        }
+        if (::mkdtemp(path.data()) == nullptr) throwHostError(path);
         workDirectory_ = path;
     }
     return workDirectory_;

@@ -29,8 +29,9 @@ std::vector<fs::path> programCandidates(const fs::path& directory, const std::st
     for (const std::string& wanted : {name, name + ".EXE"}) {
         const auto known = std::ssize(candidates);
         for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
-            if (strcasecmp(entry->path().filename().c_str(), wanted.c_str()) == 0)
+            if (strcasecmp(entry->path().filename().c_str(), wanted.c_str()) == 0) {
                 candidates.push_back(*entry);
+            }
         }
         std::sort(candidates.begin() + known, candidates.end());
     }
@@ -82,8 +83,9 @@ std::optional<ProgramFile> PosixHost::findProgram(std::string_view name) const {
     for (const fs::path& path : programCandidates(programDirectory_, std::string(name))) {
         std::error_code notAFile;
         const std::uintmax_t size = fs::file_size(path, notAFile);
-        if (!notAFile && access(path.c_str(), X_OK) == 0)
+        if (!notAFile && access(path.c_str(), X_OK) == 0) {
             return ProgramFile{.path = path.string(), .size = static_cast<std::int64_t>(size)};
+        }
     }
     return std::nullopt;
 }

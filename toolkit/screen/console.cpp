@@ -73,8 +73,9 @@ Key Console::waitWithHooks() {
     Timer callCheck(clock_, callingMode() ? callCheckInterval : 0ms);
     Timer idle(clock_, hooks_ != nullptr ? hooks_->idleSecs() : 0s);
     while (true) {
-        if (const std::optional<Key> key = waitWithClock(sooner(callCheck.remaining(), idle.remaining())))
+        if (const std::optional<Key> key = waitWithClock(sooner(callCheck.remaining(), idle.remaining()))) {
             return *key;
+        }
         if (callCheck.due()) {
             callCheck.restart();
             hooks_->userRing();
@@ -102,18 +103,19 @@ bool Console::actOnHotKey(Key key) {
     if (key == Key::AltO) settings_.clockOn = !settings_.clockOn;
     KeyHooks none;
     KeyHooks& hooks = hooks_ != nullptr ? *hooks_ : none;
-    if (key == Key::AltS)
+    if (key == Key::AltS) {
         hooks.dosCmd();
-    else if (key >= Key::AltF10 && key <= Key::AltF1)
+    } else if (key >= Key::AltF10 && key <= Key::AltF1) {
         hooks.keyHook(key);
-    else if (key == Key::CtrlHome)
+    } else if (key == Key::CtrlHome) {
         hooks.showStatistics();
-    else if (key == Key::AltT && callingMode())
+    } else if (key == Key::AltT && callingMode()) {
         hooks.callUser();
-    else if (key == Key::AltR && callingMode())
+    } else if (key == Key::AltR && callingMode()) {
         hooks.answerCall();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -206,10 +208,11 @@ void Console::plsWait() {
     constexpr std::string_view note = " Please Wait";
     printAt(statusRow, screenColumns + 1 - lengthOf(note), Clr::Wait, note);
     lookAtNextCall();
-    if (std::exchange(plsWaitShown_, true))
+    if (std::exchange(plsWaitShown_, true)) {
         showIfDue();
-    else
+    } else {
         show();
+    }
 }
 
 void Console::beep() {

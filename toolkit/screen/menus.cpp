@@ -34,9 +34,10 @@ void drawNumberedItems(Screen& screen, int top, std::span<const std::string_view
     const int count = static_cast<int>(items.size());
     const int width = longestOf(items);
     const int left = roundToInt(38 - width / 2.0);
-    for (int item = 1; item <= count; ++item)
+    for (int item = 1; item <= count; ++item) {
         screen.printAt(top + item - 1, left, item == current ? Clr::MenuHi : Clr::Menu,
                        join('(', decimalText(item % count), ") ", leftJustify(items[item - 1], width)));
+    }
 }
 
 }  // namespace
@@ -72,14 +73,16 @@ std::optional<int> memWind2(Console& console, Position corner, int width, Ink fr
     int current = 1;
     Key key = Key::None;
     while (key != Key::Enter && key != Key::Esc) {
-        for (int item = 1; item <= count; ++item)
+        for (int item = 1; item <= count; ++item) {
             console.printAt(corner.row + item, corner.col + 1, item == current ? Clr::Current : Clr::List,
                             join(items[item - 1], blanks(width - lengthOf(items[item - 1]))));
+        }
         key = console.getKey();
         current = moveAround(key, current, count).value_or(current);
         const int onward = key == Key::Up || key == Key::End ? -1 : 1;
-        for (int steps = 0; steps < count && isBlank(items[current - 1]); ++steps)
+        for (int steps = 0; steps < count && isBlank(items[current - 1]); ++steps) {
             current = stepAround(current, onward, count);
+        }
     }
     console.cursorOn();
     return key == Key::Enter ? std::optional(current) : std::nullopt;

@@ -58,10 +58,11 @@ private:
     bool hasOption(std::string_view option) const { return contains(list_.options, option); }
 
     void drawFrame(Rect area) {
-        if (hasOption("D"))
+        if (hasOption("D")) {
             console_.boxDouble(area, Clr::Help);
-        else
+        } else {
             console_.boxSingle(area, Clr::Help);
+        }
         const int titleCol = roundToInt(list_.left + (list_.width - lengthOf(list_.title) + 2) / 2.0);
         console_.printAt(list_.top, titleCol, Clr::Bar, list_.title);
         console_.printLine(statusRow, Clr::Help, list_.help);
@@ -120,10 +121,11 @@ private:
     }
 
     void step(int by) {
-        if (current_ + by >= 1 && current_ + by <= count())
+        if (current_ + by >= 1 && current_ + by <= count()) {
             highlight(current_ + by);
-        else
+        } else {
             console_.beep();
+        }
     }
 
     /// Puts an item on the top line and highlights it: `wanted` if that is possible, else `instead` with a

@@ -212,12 +212,13 @@ private:
 
     /// Goes to a neighbouring menu if the key asks for that.
     bool moveSideways(Key key) {
-        if (key == Key::Right || key == Key::Tab)
+        if (key == Key::Right || key == Key::Tab) {
             menu_ = menu_ % menuCount() + 1;
-        else if (key == Key::Left || key == Key::ShiftTab)
+        } else if (key == Key::Left || key == Key::ShiftTab) {
             menu_ = menu_ > 1 ? menu_ - 1 : menuCount();
-        else
+        } else {
             return false;
+        }
         return true;
     }
 
@@ -238,18 +239,19 @@ private:
     std::optional<MenuCode> handleInMenu(Key key) {
         if (key == Key::Enter) return menuCode(menu_, item_);
         const int number = functionNumber(key);
-        if (key == Key::Esc || key == Key::F10)
+        if (key == Key::Esc || key == Key::F10) {
             item_ = 0;
-        else if (number >= 1 && number <= itemCount() && !isSeparator(number))
+        } else if (number >= 1 && number <= itemCount() && !isSeparator(number)) {
             return menuCode(menu_, number);
-        else if (moveSideways(key) || key == Key::Home)
+        } else if (moveSideways(key) || key == Key::Home) {
             item_ = 1;
-        else if (key == Key::End)
+        } else if (key == Key::End) {
             item_ = std::max(itemCount(), 1);
-        else if (key == Key::Up)
+        } else if (key == Key::Up) {
             --item_;
-        else if (key == Key::Down)
+        } else if (key == Key::Down) {
             item_ = item_ < itemCount() ? item_ + 1 : 1;
+        }
         while (isSeparator(item_)) item_ += key == Key::Up ? -1 : 1;
         return std::nullopt;
     }

@@ -48,16 +48,18 @@ Rect clipped(Rect area) {
 template <class Visit>
 void forEachCell(Rect area, Visit visit) {
     area = clipped(area);
-    for (int row = area.top; row <= area.bottom; ++row)
+    for (int row = area.top; row <= area.bottom; ++row) {
         for (int col = area.left; col <= area.right; ++col) visit(row, col);
+    }
 }
 
 void drawFrame(Screen& screen, Rect area, Attr attr, const FramePieces& pieces) {
     forEachCell(area, [&](int row, int col) {
-        if (row == area.top || row == area.bottom)
+        if (row == area.top || row == area.bottom) {
             screen.writeCell(row, col, {pieces.across, attr});
-        else if (col == area.left || col == area.right)
+        } else if (col == area.left || col == area.right) {
             screen.writeCell(row, col, {pieces.down, attr});
+        }
     });
     screen.writeCell(area.top, area.left, {pieces.topLeft, attr});
     screen.writeCell(area.top, area.right, {pieces.topRight, attr});

@@ -40,8 +40,9 @@ void acftLogPick(Station& station, const Table& aircraft, std::string_view curre
     }
 
     const Pick pick = memWind(station.console, list, registrations);
-    if (pick.chosen() && !isBlank(registrations[pick.index - 1]))
+    if (pick.chosen() && !isBlank(registrations[pick.index - 1])) {
         acftLog(station, registrations[pick.index - 1]);
+    }
 }
 
 }  // namespace kova

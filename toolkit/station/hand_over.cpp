@@ -35,8 +35,9 @@ bool writeHandOver(Files& files, Caller caller, const ProgramName& target, std::
     RecordFile file = files.opener(handOverFile(target), HandOverRecord::length, Sharing::Always);
     return files.change([&] {
         file.put(HandOverRecord::parameterRecord, recordOf<HandOverRecord>(parameter));
-        if (caller == Caller::OpsTally)
+        if (caller == Caller::OpsTally) {
             file.put(HandOverRecord::callerRecord, recordOf<HandOverRecord>(opsTallyProgram.name));
+        }
     });
 }
 

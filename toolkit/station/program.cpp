@@ -45,8 +45,9 @@ int print(const std::string& text) {
 
 /// Prints the reason for an ending. It may quote data, of which no control code must reach the terminal.
 int end(const Program& program, int status, std::string reason) {
-    for (char& character : reason)
+    for (char& character : reason) {
         if (character != '\n' && (character < ' ' || character > '~')) character = '?';
+    }
     if (!reason.empty()) std::fputs(join(program.id.name, ": ", reason, "\n").c_str(), stderr);
     return status;
 }
@@ -114,8 +115,9 @@ int launch(const Program& program, const std::function<void(Station&)>& body, st
     const Switches switches{{words.begin(), words.end()}};
     if (switches.has("--HELP")) return print(helpText(program));
     if (switches.has("--VERSION")) return print(versionLine(program));
-    if (!hasTerminal())
+    if (!hasTerminal()) {
         return end(program, EXIT_FAILURE, "this is a full-screen program and needs a terminal");
+    }
 
     try {
         runAndHandOver(program, switches, body);

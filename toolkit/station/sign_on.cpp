@@ -18,8 +18,9 @@ void signOn(Station& station) {
     const std::string bytes = station.machine.host.signOnBlock().value_or("");
     const auto block = recordOf<SignOnBlock>(bytes);
     const int userNo = block[SignOnBlock::userNo];
-    if (lengthOf(bytes) < SignOnBlock::length || userNo < 0 || userNo > SignOnBlock::highestUser)
+    if (lengthOf(bytes) < SignOnBlock::length || userNo < 0 || userNo > SignOnBlock::highestUser) {
         turnAway(station.console, "INVALID KOVA ACCESS!");
+    }
 
     station.settings.userNo = userNo;
     station.settings.userRights = block[SignOnBlock::rights];

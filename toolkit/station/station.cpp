@@ -48,11 +48,13 @@ MoneyFormat moneyFormatOf(const CompanyMoney& money) {
 
     const std::string symbol = trim(money[CompanyMoney::currencySymbol]);
     if (symbol >= "  ") format.currSymbol = symbol;
-    if (codeOf(money[CompanyMoney::decimalCharacter]) >= ' ')
+    if (codeOf(money[CompanyMoney::decimalCharacter]) >= ' ') {
         format.decChar = money[CompanyMoney::decimalCharacter];
+    }
     const int decimals = roundToInt(valueOf(money.raw(CompanyMoney::decimals)));
-    if (codeOf(money[CompanyMoney::decimals]) > ' ' && decimals <= CompanyMoney::mostDecimals)
+    if (codeOf(money[CompanyMoney::decimals]) > ' ' && decimals <= CompanyMoney::mostDecimals) {
         format.dolDecimals = decimals;
+    }
     if (money[CompanyMoney::rounding] == 'N') format.dolDecimals = -format.dolDecimals;
     return format;
 }
@@ -68,8 +70,9 @@ void readCompany(Settings& settings, Files& files) {
                          : MoneyFormat{};
     if (records >= CompanyPrinting::number) {
         const auto printing = file->get<CompanyPrinting>(CompanyPrinting::number);
-        if (printing[CompanyPrinting::networkPrinting] == 'Y' || settings.switches.has("NETPRINT"))
+        if (printing[CompanyPrinting::networkPrinting] == 'Y' || settings.switches.has("NETPRINT")) {
             settings.netPrintOn = true;
+        }
     }
 }
 

@@ -21,8 +21,9 @@ constexpr int numberLength = 7;
 std::optional<std::string> checkCoordinate(std::string_view typed, const Axis& axis) {
     if (typed.empty() || !contains(axis.hemispheres, typed.front())) return std::nullopt;
     std::string number = trim(typed.substr(1));
-    if (!contains(number, '.'))
+    if (!contains(number, '.')) {
         number = mid(number, 1, axis.wholeDigits) + '.' + mid(number, axis.wholeDigits + 1, 1);
+    }
     if (number.ends_with('.')) number += '0';
     const double value = valueOf(number);
     if (lengthOf(number) > numberLength || value < 1 || value > axis.largest) return std::nullopt;
@@ -32,10 +33,11 @@ std::optional<std::string> checkCoordinate(std::string_view typed, const Axis& a
 /// The degrees of a number written as DDMM.t or DDMM.
 double unsignedDegrees(std::string digits) {
     constexpr double most = 1e6;  // keeps a garbled text within a float
-    if (const std::size_t point = digits.find('.'); point != std::string::npos && point > 0)
+    if (const std::size_t point = digits.find('.'); point != std::string::npos && point > 0) {
         digits.erase(point, 1);
-    else
+    } else {
         digits += '0';
+    }
     const int length = lengthOf(digits);
     return std::clamp(valueOf(mid(digits, 1, length - 3)), -most, most) +
            valueOf(mid(digits, length - 2, 2)) / 60 + valueOf(mid(digits, length, 1)) / 600;

@@ -56,8 +56,9 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
 
 Money dol2Str(double amount, int width, const MoneyFormat& format) {
     Money money = dolDec(amount, width, format);
-    if (!isBlank(money.text))
+    if (!isBlank(money.text)) {
         money.text = rightJustify(format.currSymbol + trim(money.text), lengthOf(money.text));
+    }
     return money;
 }
 

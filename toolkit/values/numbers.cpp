@@ -44,12 +44,13 @@ std::string significantText(double value, int significant) {
     std::string digits = join(scientific.front(), scientific.substr(2, significant - 1));
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    if (wholeDigits >= lengthOf(digits))
+    if (wholeDigits >= lengthOf(digits)) {
         digits.resize(wholeDigits, '0');
-    else if (wholeDigits > 0)
+    } else if (wholeDigits > 0) {
         digits.insert(wholeDigits, 1, '.');
-    else
+    } else {
         digits.insert(0, '.' + repeated('0', -wholeDigits));
+    }
     return value < 0 ? '-' + digits : digits;
 }
 
@@ -61,12 +62,13 @@ double valueOf(std::string_view text) {
     for (std::size_t i = 0; i < text.size() && length < number.size(); ++i) {
         const char character = upper(text[i]);
         if (character == ' ') continue;
-        if (isDigit(character) || contains(".-+", character))
+        if (isDigit(character) || contains(".-+", character)) {
             number[length++] = character;
-        else if (contains("ED", character) && i + 1 < text.size() && contains("-+", text[i + 1]))
+        } else if (contains("ED", character) && i + 1 < text.size() && contains("-+", text[i + 1])) {
             number[length++] = 'e';
-        else
+        } else {
             break;
+        }
     }
     const std::size_t first = length > 0 && number[0] == '+' ? 1 : 0;
     double value = 0;

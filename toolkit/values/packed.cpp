@@ -46,8 +46,9 @@ std::string bcdPack(double value, const PackedForm& form) {
     }
 
     bytes[0] = static_cast<char>((value < 0 ? signBit : 0) | (exponent + exponentBias));
-    for (int i = 1; i <= form.storedDigits / 2; ++i)
+    for (int i = 1; i <= form.storedDigits / 2; ++i) {
         bytes[i] = static_cast<char>((text[2 * i - 1] - '0') << 4 | (text[2 * i] - '0'));
+    }
     return bytes;
 }
 

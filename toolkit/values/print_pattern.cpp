@@ -23,23 +23,27 @@ PatternField numberFieldAt(std::string_view pattern) {
     PatternField field{.kind = PatternField::Kind::Number, .currency = pattern.starts_with("$$")};
     const auto at = [pattern](int index) { return index < lengthOf(pattern) ? pattern[index] : ' '; };
     int end = field.currency ? 2 : 0;
-    for (; at(end) == '#' || (at(end) == ',' && contains("#.", at(end + 1))); ++end)
+    for (; at(end) == '#' || (at(end) == ',' && contains("#.", at(end + 1))); ++end) {
         field.thousands = field.thousands || at(end) == ',';
-    if (at(end) == '.' && at(end + 1) == '#')
+    }
+    if (at(end) == '.' && at(end + 1) == '#') {
         for (++end; at(end) == '#'; ++end) ++field.decimals;
+    }
     field.width = end;
     return field;
 }
 
 /// The field that the rest of a pattern begins with, if any.
 PatternField fieldAt(std::string_view pattern) {
-    if (pattern.starts_with('#') || pattern.starts_with("$$") || pattern.starts_with(".#"))
+    if (pattern.starts_with('#') || pattern.starts_with("$$") || pattern.starts_with(".#")) {
         return numberFieldAt(pattern);
+    }
     if (pattern.starts_with('&')) return {PatternField::Kind::AnyText, 1};
     if (pattern.starts_with('\\')) {
         const std::size_t close = pattern.find_first_not_of(' ', 1);
-        if (close != std::string_view::npos && pattern[close] == '\\')
+        if (close != std::string_view::npos && pattern[close] == '\\') {
             return {PatternField::Kind::FixedText, static_cast<int>(close) + 1};
+        }
     }
     return {};
 }
@@ -48,8 +52,9 @@ std::string formatNumber(double number, const PatternField& field) {
     const double units = std::round(shiftPoint(number, field.decimals));
     std::string text = fixedText(units, field.decimals);
     const int wholeDigits = lengthOf(text) - (field.decimals > 0 ? field.decimals + 1 : 0);
-    if (field.thousands)
+    if (field.thousands) {
         for (int at = wholeDigits - 3; at > 0; at -= 3) text.insert(at, 1, ',');
+    }
 
     const int signs = (field.currency ? 1 : 0) + (units < 0 ? 1 : 0);
     if (lengthOf(text) + signs > field.width && text.starts_with("0.")) text.erase(0, 1);
@@ -70,10 +75,11 @@ void appendField(std::string& line, const PatternField& field, const PatternValu
     }
 
     if (field.kind == PatternField::Kind::Number) line.append(std::max(field.width - lengthOf(text), 0), ' ');
-    if (field.kind == PatternField::Kind::FixedText)
+    if (field.kind == PatternField::Kind::FixedText) {
         line += leftJustify(text, field.width);
-    else
+    } else {
         line += text;
+    }
 }
 
 }  // namespace

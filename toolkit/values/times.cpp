@@ -45,12 +45,13 @@ std::optional<TimeParts> timeParts(std::string_view typed) {
             parts.halfOfDay = character;
             break;
         }
-        if (isDigit(character))
+        if (isDigit(character)) {
             (parts.separator == '\0' ? parts.before : parts.after) += character;
-        else if (contains(":.", character) && parts.separator == '\0')
+        } else if (contains(":.", character) && parts.separator == '\0') {
             parts.separator = character;
-        else if (character != ' ')
+        } else if (character != ' ') {
             return std::nullopt;
+        }
     }
     return parts;
 }
@@ -77,12 +78,13 @@ std::optional<DurationParts> durationParts(std::string_view typed) {
     const auto wholeOf = [](std::string_view part) { return floorToInt(std::min(valueOf(part), mostHours)); };
 
     DurationParts parts;
-    if (const std::size_t colon = text.find(':'); colon != std::string::npos)
+    if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
         parts = {wholeOf(text), wholeOf(rightJustify(text.substr(colon + 1), 2))};
-    else if (const std::size_t point = text.find('.'); point != std::string::npos)
+    } else if (const std::size_t point = text.find('.'); point != std::string::npos) {
         parts = {wholeOf(text.substr(0, point)), 0, std::fmod(valueOf(text.substr(point)), 1)};
-    else
+    } else {
         parts = {wholeOf(mid(text, 1, length - 2)), wholeOf(rightJustify(text, 2))};
+    }
 
     const bool negative = valueOf(text) < 0 || parts.hours < 0 || parts.minutes < 0 ||
                           (text.starts_with('-') && parts.minutes > 0);
@@ -109,8 +111,9 @@ ParsedTime timeStr(std::string_view typed) {
 }
 
 std::string invalidTimeMessage(std::string_view typed, TimeFault fault) {
-    if (fault == TimeFault::InvalidCharacter)
+    if (fault == TimeFault::InvalidCharacter) {
         return join("INVALID CHARACTER IN ", typed, " PLEASE RE-ENTER.", blanks(36));
+    }
     return join("INVALID TIME = ", typed, " (Press ESC to re-enter time or F10 to Quit)");
 }
 

@@ -19,8 +19,9 @@ std::array<int, maxLegs> purRecNo(const RecordFile& chargeFile, const Logsheet& 
     for (int legNo = 1; legNo <= sheet.asOpened.legCount(); ++legNo) {
         const int number = sheet.asOpened.leg(legNo).record.chargeRecordNumber().value_or(0);
         // Of two legs that name one record, the second would overwrite the first one's charges.
-        if (number <= chargeFile.recordCount() && std::ranges::count(numbers, number) == 0)
+        if (number <= chargeFile.recordCount() && std::ranges::count(numbers, number) == 0) {
             numbers.at(legNo - 1) = number;
+        }
     }
     return numbers;
 }

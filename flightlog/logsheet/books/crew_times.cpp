@@ -42,8 +42,9 @@ std::vector<CrewXferRec> crewLegs(const Trip& trip) {
     for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
         CrewXferRec& leg = legs.emplace_back();
         const LegCrew crew = crewOf(trip.header, trip.leg(legNo).record);
-        for (int position = 1; position <= crewPositions; ++position)
+        for (int position = 1; position <= crewPositions; ++position) {
             leg.set(CrewXferRec::code(position), crew.at(position - 1));
+        }
         const LegFigures figures = legFigures(trip, legNo);
         leg.set(CrewXferRec::flightTime, figures.flightTime);
         leg.set(CrewXferRec::blockTime, figures.blockTime);
@@ -55,8 +56,9 @@ std::vector<CrewXferRec> crewLegs(const Trip& trip) {
 
 std::vector<CrewXferRec> transferredLegs(const RecordFile& crewTransfer) {
     std::vector<CrewXferRec> legs;
-    for (int legNo = 1; legNo <= crewTransfer.recordCount(); ++legNo)
+    for (int legNo = 1; legNo <= crewTransfer.recordCount(); ++legNo) {
         legs.push_back(crewTransfer.get<CrewXferRec>(legNo));
+    }
     return legs;
 }
 
@@ -115,8 +117,9 @@ Duties dutiesOf(const Logsheet& sheet, const Posting& posting) {
     Duties duties;
     const auto gather = [&](const std::vector<CrewXferRec>& legs, std::vector<Duty> MemberDuties::*side) {
         for (const CrewXferRec& leg : legs) {
-            for (int position = 1; position <= lastLoggedPosition; ++position)
+            for (int position = 1; position <= lastLoggedPosition; ++position) {
                 (duties[std::string(leg[CrewXferRec::code(position)])].*side).push_back({leg, position});
+            }
         }
     };
     if (posting.out) gather(transferredLegs(sheet.crewTransfer), &MemberDuties::out);
@@ -156,8 +159,9 @@ void updateMember(const Logsheet& sheet, int number, const MemberDuties& duties,
     if (counted.out) add(duties.out, -1);
     if (counted.in) add(duties.in, 1);
 
-    for (const auto& [total, minutes] : earned.totals)
+    for (const auto& [total, minutes] : earned.totals) {
         member.set(CrewRec::total(total), totalAdd(member[CrewRec::total(total)], minutes));
+    }
     member.set(CrewRec::lastFlight, latestDate(member[CrewRec::lastFlight], counted, settings));
     sheet.program.crew.rewrite(number, member.bytes());
     addOnType(sheet, member[CrewRec::code], earned.onType);
@@ -179,8 +183,9 @@ std::string totalAdd(std::string_view total, double minutes) {
 
 void crewUpdate(const Logsheet& sheet, const Posting& posting) {
     for (const auto& [code, duties] : dutiesOf(sheet, posting)) {
-        if (const std::optional<int> number = sheet.program.crew.idxFind(code))
+        if (const std::optional<int> number = sheet.program.crew.idxFind(code)) {
             updateMember(sheet, *number, duties, posting);
+        }
     }
 }
 

@@ -47,8 +47,9 @@ void postUpdateRec(RecordFile& updates, std::string_view registration, const Tod
                    const Posting& posting) {
     int number = 1;
     auto record = updates.get<UpdateRec>(number);
-    while (record.isSet() && record[UpdateRec::registration] != registration)
+    while (record.isSet() && record[UpdateRec::registration] != registration) {
         record = updates.get<UpdateRec>(++number);
+    }
     addFlown(record, posting);
     record.set(UpdateRec::registration, registration);
     record.set(UpdateRec::date, today.todayText);

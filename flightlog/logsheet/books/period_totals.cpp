@@ -92,8 +92,9 @@ void addToPeriod(RecordFile& periods, const std::string& key, const PeriodAmount
     if (number > last) zero(record, stretch(P::legs, P::fixedCost(fixedCostCount)));
     record = totals.addedTo(record);
     // Sums of seven digits have lost the last one. With the last trip goes whatever that has left behind.
-    if (record[P::trips] == 0 && record[P::legs] == 0)
+    if (record[P::trips] == 0 && record[P::legs] == 0) {
         zero(record, stretch(P::legs, P::hoursInBand(bandCount)));
+    }
     record.set(P::key, key);
     record.set(P::endMark, "XX");
     periods.put(number, record);
@@ -128,13 +129,15 @@ PeriodRec PeriodAmounts::addedTo(PeriodRec record) const {
     }
     for (int index = 0; index < P::everySum.count; ++index) {
         const PackedField field = P::everySum(index + 1);
-        if (const double steps = sums_.at(index); steps != 0)
+        if (const double steps = sums_.at(index); steps != 0) {
             record.set(field, static_cast<float>(plusSteps(record.raw(field), steps, stepsInUnit)));
+        }
     }
     for (int index = 0; index < P::directCost.count; ++index) {
         const LongPackedField field = P::directCost(index + 1);
-        if (const double steps = costs_.at(index); steps != 0)
+        if (const double steps = costs_.at(index); steps != 0) {
             record.set(field, plusSteps(record.raw(field), steps, stepsInCost));
+        }
     }
     return record;
 }
@@ -148,9 +151,10 @@ PeriodAmounts tripTotals(const Trip& trip, const LegTypes& legTypes) {
     PeriodAmounts totals;
     totals.add(P::trips, 1);
     totals.add(P::tripPassengers, differentPassengers(trip));
-    for (int item = 1; item <= std::ssize(tripCostCategories); ++item)
+    for (int item = 1; item <= std::ssize(tripCostCategories); ++item) {
         totals.add(P::directCost(tripCostCategories.at(item - 1)),
                    trip.header.amount(TripHdr::costItem(item)));
+    }
     for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
         const TripLeg& leg = trip.leg(legNo).record;
         const LegFigures figures = legFigures(trip, legNo);
@@ -164,8 +168,9 @@ std::string fiscalPeriod(const RecordFile& fiscal, std::string_view dateKey) {
     for (int number = 1; number <= fiscal.recordCount(); ++number) {
         const auto period = fiscal.get<FiscalRec>(number);
         if (!period.isSet()) break;
-        if (period[FiscalRec::startKey] <= dateKey && dateKey <= period[FiscalRec::endKey])
+        if (period[FiscalRec::startKey] <= dateKey && dateKey <= period[FiscalRec::endKey]) {
             return std::string(period[FiscalRec::id]);
+        }
     }
     return alignedKey(dateKey).substr(0, P::key.width);
 }

@@ -29,10 +29,12 @@ Posting postingSince(Posting posting, std::string_view dateText, const Settings&
 
 std::string latestDate(std::string_view stored, const Posting& posting, const Settings& settings) {
     std::string latest(stored);
-    if (posting.out && storedDay(latest, settings) == dayOf(posting.out->header))
+    if (posting.out && storedDay(latest, settings) == dayOf(posting.out->header)) {
         latest = posting.earlierDate;
-    if (posting.in && !isBefore(*posting.in, latest, settings))
+    }
+    if (posting.in && !isBefore(*posting.in, latest, settings)) {
         latest = posting.in->header[TripHdr::dateText];
+    }
     return latest;
 }
 

@@ -60,8 +60,9 @@ void resizeRun(LogAircraft& aircraft, int first, int length, int newLength) {
     // An extension record may well begin with byte 0, so only the trip file knows where the data ends.
     const int last = aircraft.tripFile.lastRec();
     aircraft.tripFile.moveRec(first + length, newLength - length, last);
-    if (holdsRecords(aircraft.tripXFile))
+    if (holdsRecords(aircraft.tripXFile)) {
         aircraft.tripXFile.moveRec(first + length, newLength - length, last);
+    }
 }
 
 void writeRun(LogAircraft& aircraft, int first, const Trip& trip, bool withExtension) {
@@ -82,8 +83,9 @@ void readExtension(Trip& trip, const RecordFile& tripXFile, int tripRec) {
     const auto header = tripXFile.get<TripXHdr>(tripRec);
     const bool missing = header.bytes().find_first_not_of('\0') == std::string_view::npos;
     if (!missing) trip.extension = header;
-    for (int legNo = 1; legNo <= trip.legCount(); ++legNo)
+    for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
         trip.leg(legNo).extension = tripXFile.get<TripXLeg>(tripRec + legNo);
+    }
 }
 
 }  // namespace
@@ -111,8 +113,9 @@ Trip readTrip(const LogAircraft& aircraft, int tripRec) {
     Trip trip;
     trip.header = aircraft.tripFile.get<TripHdr>(tripRec);
     trip.setLegCount(runLength(aircraft.tripFile, tripRec) - 1);
-    for (int legNo = 1; legNo <= trip.legCount(); ++legNo)
+    for (int legNo = 1; legNo <= trip.legCount(); ++legNo) {
         trip.leg(legNo).record = aircraft.tripFile.get<TripLeg>(tripRec + legNo);
+    }
     if (trip.header.hasExtension()) readExtension(trip, aircraft.tripXFile, tripRec);
     return trip;
 }

@@ -120,8 +120,9 @@ SaveResult post(Logsheet& sheet, const std::optional<Trip>& in) {
     std::optional<Save> save;
     SaveResult result = SaveResult::Failed;
     try {
-        if (!sheet.program.files.change([&] { result = save.emplace(sheet, in).run(); }))
+        if (!sheet.program.files.change([&] { result = save.emplace(sheet, in).run(); })) {
             return SaveResult::Failed;
+        }
     } catch (const ChargeFileFull&) {
         flogMsg(sheet.program.console,
                 join("Charge file ", upper(sheet.aircraft.names.purFileName),

@@ -62,8 +62,9 @@ std::optional<std::string_view> doubledTime(const LegCrew& crew) {
     };
     if (same(FirstInstrument, SecondInstrument)) return "Instrument Time!!";
     if (same(FirstPilot, SecondPilot) || same(FirstPilot, SecondInCommand) ||
-        same(SecondPilot, SecondInCommand))
+        same(SecondPilot, SecondInCommand)) {
         return "PIC or SIC Time!!";
+    }
     return std::nullopt;
 }
 

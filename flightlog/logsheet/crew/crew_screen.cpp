@@ -18,14 +18,15 @@ public:
         logHeader(sheet_);
         while (true) {
             const Key key = edit();
-            if (key != Key::F4 && key != Key::F5 && key != Key::F10)
+            if (key != Key::F4 && key != Key::F5 && key != Key::F10) {
                 changePart();
-            else if (!store())
+            } else if (!store()) {
                 refuseMismatch();
-            else if (key != Key::F10)
+            } else if (key != Key::F10) {
                 return key == Key::F4 ? EntryScreen::Costs : EntryScreen::Legs;
-            else if (savePrompt(sheet_))
+            } else if (savePrompt(sheet_)) {
                 return EntryScreen::Done;
+            }
         }
     }
 
@@ -37,10 +38,11 @@ private:
     }
 
     void changePart() {
-        if (grid_.empty())
+        if (grid_.empty()) {
             sheet_.program.console.beep();
-        else
+        } else {
             inGrid_ = !inGrid_;
+        }
     }
 
     /// False when the grid names somebody who is not on the duty form.

@@ -110,10 +110,12 @@ Verdict DutyForm::fldValidate(Form& /*form*/, const CheckedField& field) {
 
 Verdict DutyForm::fldCalc(Form& /*form*/, const CheckedField& field) {
     const int slot = slotOf(field.number);
-    if (field.number == fieldOf(slot, Code) && slot > 1)
+    if (field.number == fieldOf(slot, Code) && slot > 1) {
         copyFirstSlot(slot, form_[field.number].text != field.oldText);
-    if (field.number == fieldOf(slot, DutyOn) || field.number == fieldOf(slot, DutyOff))
+    }
+    if (field.number == fieldOf(slot, DutyOn) || field.number == fieldOf(slot, DutyOff)) {
         workOutDutyTime(slot);
+    }
     return Verdict::Accepted;
 }
 

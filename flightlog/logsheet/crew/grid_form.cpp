@@ -25,8 +25,9 @@ PickList memberWindow(const Field& /*field*/) {
 
 /// Draws one leg's codes.
 void crewGridCells(Console& console, int row, const LegCrew& crew) {
-    for (int position = 0; position < crewPositions; ++position)
+    for (int position = 0; position < crewPositions; ++position) {
         console.printAt(row, positionCols.at(position) - 1, Clr::Caption, join(' ', crew.at(position), ' '));
+    }
 }
 
 /// One form of nine fields, which moves from leg to leg.
@@ -37,8 +38,9 @@ public:
           grid_(grid),
           members_(std::move(members), memberWindow),
           form_(sheet.program.station.form(gridLayout, this)) {
-        for (const int col : positionCols)
+        for (const int col : positionCols) {
             form_.add({topRow, col, CrewRec::code.width, FieldKind::Code}).codes = &members_;
+        }
     }
 
     Key run() {
@@ -56,8 +58,9 @@ private:
         put(grid_.at(legNo_ - 1));
         FormExit exit = form_.fldEntry(1);
         // Up and Down leave unchecked, which must not be a way to log the same hours twice.
-        while (changed(exit.field) && refuseDoubledTime(exit.field) == Verdict::Refused)
+        while (changed(exit.field) && refuseDoubledTime(exit.field) == Verdict::Refused) {
             exit = form_.fldEntry(exit.field);
+        }
         grid_.at(legNo_ - 1) = typed();
         form_.cover();
         return exit.key;
@@ -76,8 +79,9 @@ private:
     }
 
     void put(const LegCrew& crew) {
-        for (int position = 1; position <= crewPositions; ++position)
+        for (int position = 1; position <= crewPositions; ++position) {
             form_[position].setText(crew.at(position - 1));
+        }
     }
 
     bool changed(int position) const { return form_[position].text != grid_.at(legNo_ - 1).at(position - 1); }

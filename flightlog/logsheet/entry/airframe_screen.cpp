@@ -126,16 +126,18 @@ private:
                            join("ERROR...Cannot find aircraft: ", registration, " Press any key to Continue"),
                            messageRow);
         }
-        for (int number = 1; number <= form_.fldCount(); ++number)
+        for (int number = 1; number <= form_.fldCount(); ++number) {
             showTotal(number, oldTotalCol, oldTotal(number));
+        }
         console_.printAt(lastRow() + 2, 32, Clr::Caption, state_->lastLogUpdate);
         console_.printAt(lastRow() + 3, 32, Clr::Caption, state_->manualUpdate);
     }
 
     /// Shows the totals with the trip.
     void acftTimeShow() {
-        for (int number = 1; number <= form_.fldCount(); ++number)
+        for (int number = 1; number <= form_.fldCount(); ++number) {
             showTotal(number, newTotalCol, roundToInt(oldTotal(number) + form_[number].value));
+        }
     }
 
     void warnOfManualUpdate(std::string_view date) {
@@ -160,8 +162,9 @@ private:
 
     void storeIncrements() {
         AirframeTimes increments{};
-        for (int number = 1; number <= form_.fldCount(); ++number)
+        for (int number = 1; number <= form_.fldCount(); ++number) {
             increments.at(number - 1) = roundToInt(form_[number].value);
+        }
         acftTimeStore(sheet_.trip, sheet_.aircraft.type, increments);
     }
 

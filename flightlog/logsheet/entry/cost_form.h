@@ -39,8 +39,9 @@ protected:
     /// An amount that is shown rounded keeps its value until it is retyped.
     template <class Layout>
     void storeAmount(Layout& record, PackedField item, int field) const {
-        if (asLoaded_.changed(form_, field) || record.isBlank(item))
+        if (asLoaded_.changed(form_, field) || record.isBlank(item)) {
             record.set(item, storedAmount(form_[field]));
+        }
     }
     /// Gives the trip extension records, and notes in them how its costs were entered.
     void markExtension();

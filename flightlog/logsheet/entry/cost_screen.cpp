@@ -36,8 +36,9 @@ public:
 
 private:
     void store() override {
-        for (int item = 1; item <= form_.fldCount(); ++item)
+        for (int item = 1; item <= form_.fldCount(); ++item) {
             storeAmount(trip_.header, TripHdr::costItem(item), item);
+        }
     }
 };
 

@@ -51,10 +51,11 @@ bool mayQuit(const Logsheet& sheet) {
 bool actOn(Logsheet& sheet, int choice) {
     if (choice == QuitItem) return mayQuit(sheet);
     if (choice == SaveItem) return saveLogsheet(sheet);
-    if (choice == TripSheetItem)
+    if (choice == TripSheetItem) {
         tripSheet(sheet);
-    else
+    } else {
         flogScreen(sheet, static_cast<EntryScreen>(choice));
+    }
     return false;
 }
 

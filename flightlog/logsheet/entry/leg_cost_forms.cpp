@@ -59,8 +59,9 @@ public:
         markExtension();
         extension.set(TripXHdr::chargeBasis, usual.basis);
         extension.set(TripXHdr::rate, static_cast<float>(amountOf(usual.rate, sheet_.program.money())));
-        for (int item = 1; item <= itemCount; ++item)
+        for (int item = 1; item <= itemCount; ++item) {
             extension.set(TripXHdr::includeFlag(item), form_[item].text);
+        }
     }
 };
 
@@ -105,12 +106,13 @@ Key enterLegCosts(Logsheet& sheet, IncludeEntry& flags) {
         flags.showAside();
         for (const int other : LegColumns::others(legNo, legCount)) LegCostEntry(sheet, other, legNo).show();
         const Key key = LegCostEntry(sheet, legNo, legNo).run();
-        if (key == Key::F1 && legNo < legCount)
+        if (key == Key::F1 && legNo < legCount) {
             ++legNo;
-        else if (key == Key::F3)
+        } else if (key == Key::F3) {
             legNo = std::max(legNo - 1, 1);
-        else
+        } else {
             return key;
+        }
     }
 }
 

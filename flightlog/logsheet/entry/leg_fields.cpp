@@ -116,8 +116,9 @@ TripLeg LegFields::withFields(TripLeg leg, const Form& form) const {
 void LegFields::load(Field& field, int number, const TripLeg& leg) const {
     const auto& item = rowOf(number, hobbsMode_).item;
     if (const auto* text = std::get_if<TextField>(&item)) return field.setText(leg[*text]);
-    if (const auto* whole = std::get_if<Int16Field>(&item))
+    if (const auto* whole = std::get_if<Int16Field>(&item)) {
         return fmtFieldNum(field, number == LegField::Distance ? shownDistance(leg[*whole]) : leg[*whole]);
+    }
 
     const double amount = leg.amount(std::get<PackedField>(item));
     if (number == LegField::FuelCost) return fmtFieldMoney(field, amount, settings_.money);

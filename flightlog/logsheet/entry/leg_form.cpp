@@ -159,10 +159,13 @@ Verdict LegForm::checkStorable(const CheckedField& field) {
 /// A distance or a quantity of fuel is shown as whole as it is stored.
 Verdict LegForm::checkCount(const CheckedField& field) {
     Field& entry = form_[field.number];
-    if (field.number == F::Distance && checkFits(form_, field, TripLeg::longestDistance) == Verdict::Refused)
+    if (field.number == F::Distance &&
+        checkFits(form_, field, TripLeg::longestDistance) == Verdict::Refused) {
         return Verdict::Refused;
-    if (entry.value > std::numeric_limits<std::int16_t>::max())
+    }
+    if (entry.value > std::numeric_limits<std::int16_t>::max()) {
         return refuseField(form_, field.number, tooMuchFuel);
+    }
     if (checkFitsInt16(form_, field) == Verdict::Refused) return Verdict::Refused;
     if (contains(entry.text, '.')) {
         fmtFieldNum(entry, storedNumber(entry));
@@ -184,8 +187,9 @@ void LegForm::calculate(int number, bool typed) {
         derive(rule, typed);
         changed = rule.number;
     }
-    if (changed == F::FlightTime || changed == F::FuelBurned)
+    if (changed == F::FlightTime || changed == F::FuelBurned) {
         derive({F::FuelFlow, F::FuelBurned, F::FlightTime, fuelFlow}, typed);
+    }
     if (number <= F::To && isDue(F::Distance, typed)) measure();
     if (number == F::NightTime) showNightFields();
     showTotals();
@@ -215,10 +219,11 @@ void LegForm::derive(const Derived& rule, bool typed) {
 /// The cursor passes by a field that holds what was worked out for it.
 void LegForm::showDerived(int number, const Figure& figure) {
     const Field& field = form_[number];
-    if (!field.isBlank() && trim(field.text) == trim(figure.text))
+    if (!field.isBlank() && trim(field.text) == trim(figure.text)) {
         form_.showCaption(number);
-    else
+    } else {
         form_.showBracketed(number);
+    }
 }
 
 void LegForm::showNightFields() {

@@ -126,8 +126,9 @@ private:
     }
 
     void dropEmptyLastLegs() {
-        while (trip_.legCount() > 0 && isEmptyLeg(trip_.legs().back().record))
+        while (trip_.legCount() > 0 && isEmptyLeg(trip_.legs().back().record)) {
             sheet_.legDelete(trip_.legCount());
+        }
         legNo_ = std::min(legNo_, trip_.legCount() + 1);
     }
 

@@ -27,12 +27,13 @@ void fmtFieldTime(Field& field, int stored) {
 }  // namespace
 
 void fmtFieldNum(Field& field, int stored) {
-    if (stored == leftBlank || stored == blankInt16)
+    if (stored == leftBlank || stored == blankInt16) {
         field.clear();
-    else if (isTime(field))
+    } else if (isTime(field)) {
         fmtFieldTime(field, stored);
-    else
+    } else {
         field.setValue(stored, decimalText(stored));
+    }
 }
 
 int storedNumber(const Field& field) {
@@ -57,8 +58,9 @@ Verdict checkFitsByte(Form& form, const CheckedField& field) {
 }
 
 Verdict checkFitsInt16(Form& form, const CheckedField& field) {
-    if (field.quiet() || roundToInt(form[field.number].value) != blankInt16)
+    if (field.quiet() || roundToInt(form[field.number].value) != blankInt16) {
         return checkFits(form, field, std::numeric_limits<std::int16_t>::max());
+    }
     return refuseField(form, field.number,
                        join(decimalText(blankInt16), " would be stored as a blank.  Press a key and enter ",
                             decimalText(blankInt16 - 1), " or ", decimalText(blankInt16 + 1), "."));

@@ -120,8 +120,9 @@ private:
 
     TripCharge entered() const {
         TripCharge trip{.charge = form_[Charge].value, .taxPercent = form_[TaxPercent].value};
-        for (int cost = 1; cost <= costCount; ++cost)
+        for (int cost = 1; cost <= costCount; ++cost) {
             trip.costs.at(cost - 1) = {form_[amountField(cost)].value, form_[flagField(cost)].text == "Y"};
+        }
         return trip;
     }
 

@@ -38,12 +38,13 @@ std::optional<AircraftRec> pickAircraft(TripKeep& program) {
 
         const auto aircraft = choice.row.as<AircraftRec>();
         const std::string stem = trim(aircraft[AircraftRec::registration]);
-        if (!choice.selected() || stem.empty())
+        if (!choice.selected() || stem.empty()) {
             console.beep();
-        else if (!isPlainName(stem))
+        } else if (!isPlainName(stem)) {
             program.files.report(DiskError(DosError::BadFileName, acftFileNames(stem).tripFileName));
-        else
+        } else {
             return aircraft;
+        }
     }
 }
 
@@ -103,19 +104,21 @@ bool visit(TripKeep& program, const AircraftRec& chosen, LogMode mode) {
     LogAircraft aircraft(program, chosen);
 
     TripRequest request = askForTrip(program, aircraft, mode);
-    if (request.outcome != TripRequest::Outcome::Given)
+    if (request.outcome != TripRequest::Outcome::Given) {
         return request.outcome == TripRequest::Outcome::OtherAircraft;
+    }
     const std::optional<int> found =
         request.tripRec ? request.tripRec : search(console, aircraft, request.key, mode);
 
-    if (mode == LogMode::Add && found)
+    if (mode == LogMode::Add && found) {
         sayItExists(console, aircraft.acftReg(), request.key);
-    else if (mode == LogMode::Add)
+    } else if (mode == LogMode::Add) {
         enterNewTrip(program, aircraft, std::move(request));
-    else if (found)
+    } else if (found) {
         openStoredTrip(program, aircraft, mode, *found);
-    else
+    } else {
         sayItIsMissing(console, aircraft.acftReg(), request.key);
+    }
     return mode != LogMode::TripSheet || !found;
 }
 

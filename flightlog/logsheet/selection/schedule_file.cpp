@@ -48,8 +48,9 @@ TripLeg plannedLeg(const SchedRec& entry) {
     leg.set(TripLeg::partyCode, entry[SchedRec::partyCode]);
     leg.set(TripLeg::passengers, 0);
     for (const Int16Field figure : {TripLeg::distance, TripLeg::blockTime, TripLeg::flightTime,
-                                    TripLeg::nightTime, TripLeg::instrumentTime})
+                                    TripLeg::nightTime, TripLeg::instrumentTime}) {
         leg.set(figure, leftBlank);
+    }
     leg.set(TripLeg::hobbsTime, 0);
     return leg;
 }
@@ -57,8 +58,9 @@ TripLeg plannedLeg(const SchedRec& entry) {
 void addLeg(ScheduledTrip& planned, const SchedRec& entry, bool withChargeDetails) {
     Trip& trip = planned.trip;
     trip.setLegCount(trip.legCount() + 1);
-    for (int member = 1; member <= SchedRec::crewCode.count; ++member)
+    for (int member = 1; member <= SchedRec::crewCode.count; ++member) {
         addCrew(trip.header, entry[SchedRec::crewCode(member)]);
+    }
 
     Leg& leg = trip.legs().back();
     leg.record = plannedLeg(entry);
@@ -133,10 +135,11 @@ int ScheduleFile::schedSeek(std::string_view key) const {
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const std::optional<SchedRec> leg = entry(middle);
-        if (leg && (*leg)[SchedRec::dateKey] < key)
+        if (leg && (*leg)[SchedRec::dateKey] < key) {
             low = middle + 1;
-        else
+        } else {
             high = middle;
+        }
     }
     return low;
 }

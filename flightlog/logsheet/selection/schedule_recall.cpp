@@ -63,8 +63,9 @@ std::optional<ScheduledTrip> schedRetrieve(TripKeep& program, const AircraftRec&
 std::optional<ScheduledTrip> schedRecall(TripKeep& program, const AircraftRec& aircraft, NumericDate date) {
     std::optional<ScheduledTrip> planned =
         waitingFor(program.console, [&] { return ScheduleFile(program, aircraft).tripOn(date); });
-    if (planned && ynPrompt(program.console, "Do you want to recall the scheduling data for this logsheet"))
+    if (planned && ynPrompt(program.console, "Do you want to recall the scheduling data for this logsheet")) {
         return planned;
+    }
     return std::nullopt;
 }
 

@@ -20,8 +20,9 @@ void put(Frame& frame, int row, std::string_view text, Attr attr = Attr{0x07}) {
 Frame testCard(const std::string& title, bool colour) {
     Frame frame{.cursor = {.row = 8, .col = 5}};
     put(frame, 1, title + (colour ? " in colour" : " in monochrome"));
-    for (int byte = 0; byte < 256; ++byte)
+    for (int byte = 0; byte < 256; ++byte) {
         frame.cells.at((1 + byte / 64) * screenColumns + byte % 64).character = static_cast<char>(byte);
+    }
     put(frame, 6, "alarm", Attr{0x9E});
     put(frame, 7, "chosen", Attr{0x70});
     frame.cells.back().character = '$';
