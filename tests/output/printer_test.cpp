@@ -86,12 +86,17 @@ TEST_F(PrinterTest, ARefusedLineIsExplainedAndSentAgain) {
     }
 }
 
-TEST_F(PrinterTest, EscGivesADeadPrinterUp) {
-    printers.refuse(offLine);
-    startPrinting("one\r\ntwo\r\n");
-    user.presses(Key::Esc);
-    EXPECT_TRUE(finished());
-    EXPECT_FALSE(printed);
+TEST_F(PrinterTest, EscGivesADeadPrinterUpEitherWay) {
+    for (const bool netPrintOn : {false, true}) {
+        settings.netPrintOn = netPrintOn;
+        printers.refuse(offLine);
+        startPrinting("one\r\ntwo\r\n");
+        EXPECT_NE(printerMessage(), "") << netPrintOn;
+        user.presses(Key::Esc);
+        EXPECT_TRUE(finished()) << netPrintOn;
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(printerMessage(), "");
+    }
 }
 
 TEST_F(PrinterTest, EscStopsAFile) {
