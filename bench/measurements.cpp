@@ -1,6 +1,7 @@
 #include "bench/measurements.h"
 
 #include <array>
+#include <random>
 #include <stdexcept>
 
 #include "flightlog/logsheet/books/trip_file.h"
@@ -9,6 +10,7 @@
 #include "reports/main_menu.h"
 #include "reports/ops_tally.h"
 #include "sample/department.h"
+#include "toolkit/files/sort.h"
 #include "toolkit/output/viewer.h"
 #include "toolkit/station/menu_bar.h"
 #include "toolkit/values/numbers.h"
@@ -83,6 +85,27 @@ void openViewer(Trial& trial, const Size& /*size*/) {
     });
 }
 
+/// As many records as the report has lines, in no order, sorted in the work buffer or on the disk through one
+/// small enough to need many runs.
+template <std::int64_t MemLimit>
+void sortWork(Trial& trial, const Size& size) {
+    constexpr int recordLength = 40;
+    constexpr TextField key{1, 10};
+    Station& station = setUp(trial);
+    std::minstd_rand random(1);
+    std::string records;
+    for (int n = 0; n < size.reportLines; ++n) {
+        records += leftJustify(decimalText(static_cast<std::int64_t>(random())), recordLength);
+    }
+    RecordFile file = station.files.createWork("SORT.WRK", recordLength);
+    file.replaceAll(records);
+    station.settings.memLimit = MemLimit;
+    const SortResult expected = MemLimit < std::ssize(records) ? SortResult::OnDisk : SortResult::InMemory;
+    trial.time([&] {
+        require(sort(station.console, station.files, file, size.reportLines, key) == expected, "sort");
+    });
+}
+
 /// The keys of a report's selection, from the menu on.
 class Asking {
 public:
@@ -148,6 +171,8 @@ constexpr std::array table{
     Measurement{"look up oldest trip", lookUpOldestTrip},
     Measurement{"save in front", saveInFront},
     Measurement{"open viewer", openViewer},
+    Measurement{"sort in memory", sortWork<std::int64_t{256} << 20>},
+    Measurement{"sort on disk", sortWork<std::int64_t{64} << 10>},
     Measurement{"operations", byMonths<Choice::AircraftOperations>},
     Measurement{"trip summary", tripSummary},
     Measurement{"utilization", byMonths<Choice::AircraftUtilization>},
