@@ -90,6 +90,28 @@ TEST_F(Utilization, IncludesSiflOnlyOnRequestAndLeavesOutLegTypes) {
     EXPECT_THAT(linesWith("Legs Flown"), ElementsAre("Actual Total Legs Flown: 7"));
 }
 
+TEST_F(Utilization, NamesItsKeysAuthorizersOnlyWhenEveryAircraftChargesThem) {
+    keepBooks([](TripKeep& books) {
+        sample::addAircraft(books, {.registration = "N300KV", .mode = ChargeTo::Authorizer});
+        sample::addAircraft(books, {.registration = "N400KV", .mode = ChargeTo::Authorizer});
+    });
+    flies("N300KV", hop(900503, "101", {"ADAMS"}));
+    const struct {
+        std::initializer_list<std::string_view> aircraft;
+        std::string_view caption;
+    } cases[] = {{{"N300KV", "N400KV"}, "AUTHORIZER"}, {{"N300KV", "N100KV"}, "DEPARTMENT"}};
+    for (const auto& each : cases) {
+        terminal.hangUp();
+        start([this] { deptUtilRpt(app, "Department Utilization"); });
+        chooses(each.aircraft);
+        entersRange("5/1/90", "5/31/90");
+        user.presses(Key::F1, byBoth, "N");
+        EXPECT_THAT(linesWith("UTILIZATION BY"),
+                    ElementsAre(StartsWith(join("AIRCRAFT UTILIZATION BY ", each.caption))));
+        EXPECT_THAT(linesWith("PAX MILES"), ElementsAre(StartsWith(join(each.caption, " LEGS N.M."))));
+    }
+}
+
 TEST_F(Utilization, CountsAPassengerOncePerTripEvenAfterAPositioningLeg) {
     setCompany<CompanyOptions>(CompanyOptions::rec2Pos18, 'Y');
     TripBuilder trip(900503, "101");
