@@ -136,6 +136,19 @@ TEST_F(PeriodReports, FiguresTooLongForTheirColumnsStayWithinThePage) {
     EXPECT_EQ(lineOf(" 500- 699"), " 500- 699 1500 75  1200 100 1500  75  1200 100 1500  75  1200 100");
 }
 
+TEST_F(PeriodReports, CountANumberLeftBlankAsNothing) {
+    PeriodRec changed = summary(april);
+    changed.set(PeriodRec::legs, -1);
+    changed.blank(PeriodRec::trips);
+    changed.blank(PeriodRec::distance);
+    Colleague(data.path()).station.files.opener("N1A.DAT", 500, Sharing::Unshared).put(april, changed);
+    run(utilRpt, {"N1"});
+    EXPECT_EQ(lineOf("NO. OF LOGSHEETS"), "NO. OF LOGSHEETS           0               1               2");
+    EXPECT_EQ(lineOf("NO. OF LEGS"), "NO. OF LEGS                0               2               3");
+    // 320 miles in February's two legs, and 900 in November's one.
+    EXPECT_EQ(lineOf("AVG LEG"), "AVG LEG LENGTH (NM)        0             160             407");
+}
+
 TEST_F(PeriodReports, APeriodRunsIntoTheNextCentury) {
     keepBooks([](TripKeep& books) {
         for (const NumericDate date : {991130, 991231, 101, 201}) {

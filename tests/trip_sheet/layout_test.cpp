@@ -73,6 +73,19 @@ TEST_F(SheetLayout, FollowsTheCompanysSettings) {
     EXPECT_EQ(count(text, "<NORMAL>"), 1);
 }
 
+TEST_F(SheetLayout, MeasuresEachLegByItsChargeAndLeavesTheCompanysUnitAlone) {
+    app.company.distUnit = DistUnit::StatuteMiles;
+    sample::TripBuilder trip = newTrip();
+    trip.leg("KTEB", "KBED", 160).times(900, 910, 1010, 1020).passenger({"ADAMS"});
+    trip.leg("KBED", "KTEB", 160).charged(ChargeBasis::Kilometre, "3", ChargeTo::Split).passenger({"BAKER"});
+    trip.leg("KTEB", "KBED", 160).times(1500, 1510, 1610, 1620).passenger({"CLARK"});
+    const std::string text = words(sheetOf(trip));
+    EXPECT_EQ(count(text, " 184 Statute Miles Time ="), 2);
+    EXPECT_EQ(count(text, " 296 Kilometers Time ="), 1);
+    EXPECT_THAT(text, HasSubstr("Aircraft Charge Rate: 3.00 /KM"));
+    EXPECT_EQ(app.company.distUnit, DistUnit::StatuteMiles);
+}
+
 TEST_F(SheetLayout, WithoutChargingLeavesRoomToWriteAndIgnoresOldAmounts) {
     enter(thereAndBack());
     app.company.chgPax = false;
