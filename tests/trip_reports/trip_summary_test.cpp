@@ -81,6 +81,21 @@ TEST_F(TripSummary, CountsBlankNumbersAndImpossibleTimesAsZero) {
                 ElementsAre("05/90  TOTALS:   2  Legs            0:00   20:00    0       0"));
 }
 
+// Dates from 2000 to 2009 have shorter keys, which must neither end the range nor shift the month.
+TEST_F(TripSummary, NamesEachMonthRightlyInEitherCentury) {
+    for (const NumericDate date : {991231, 101, 50203}) {
+        flies(TripBuilder(date, "9").leg("KTEB", "KBED", 160));
+    }
+    start([&] { tripSumRpt(app, "Aircraft Trip Summary"); });
+    chooses({"N300KV"});
+    entersRange("12/1/99", "2/28/05");
+    entersCities();
+    EXPECT_THAT(linesWith("TOTALS"),
+                ElementsAre(StartsWith("12/99  TOTALS:   1  Legs"), StartsWith("01/ 0  TOTALS:   1  Legs"),
+                            StartsWith("02/ 5  TOTALS:   1  Legs"),
+                            "12/ 1/99 -  2/28/ 5    TOTALS:      0:00    0:00    480     0"));
+}
+
 TEST_F(TripSummary, ShowsTheTwoPilotsOfATripWithoutACrewGrid) {
     flies(TripBuilder(900502, "1").leg("KTEB", "KBED", 160).leg("KBED", "KTEB", 160));
     alters<TripHdr>(1, TripHdr::gridMark, ' ');
