@@ -151,6 +151,16 @@ TEST_F(WholeProgram, ARefusedRightWritesNothing) {
     EXPECT_FALSE(data.has("DUTYBOOK.PRM"));
 }
 
+TEST_F(WholeProgram, NoRightGuardsTheArchive) {
+    installAll();
+    signOnAnn();
+    host.signOn = join('\1', '\0', repeated('Y', 13), repeated('N', 26));
+    run(flogMain);
+    user.presses(Key::F5, Key::F8);
+    EXPECT_EQ(handedTo, "/programs/ARCHIVE");
+    EXPECT_EQ(data.read("ARCHIVE.PRM"), record("508"));
+}
+
 TEST_F(WholeProgram, EachChecksItsOwnRightAtStartUp) {
     for (const auto& [program, right] : {std::pair(&flogMain, 13), std::pair(&reptMain, 14)}) {
         signOnAnn({right});

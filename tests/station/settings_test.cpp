@@ -39,6 +39,25 @@ TEST_F(StartUp, ReadsTheSwitchFilesInAnyCase) {
     EXPECT_EQ(settings.prtDevice, "LPT1:");
 }
 
+TEST_F(StartUp, ShortEmptyOrGarbledFilesGiveTheDefaults) {
+    // A record that ends just before the security flag, and one of end-of-file marks.
+    for (const std::string& bytes : {""s, "ACME"s, leftJustify("ACME", 67), std::string(80 * 2, '\x1A')}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        data.write("COMPANY", bytes);
+        data.write("TICKER.SYS", bytes.substr(0, 2));
+        data.write("NETPRINT.SYS", bytes.substr(0, 2));
+        restart({"EURO"});
+        EXPECT_TRUE(settings.clockOn);
+        EXPECT_FALSE(settings.securityMode || settings.netMode || settings.netPrintOn || settings.chgLogFlag);
+        EXPECT_TRUE(settings.dayFirst());
+        EXPECT_EQ(settings.prtDevice, "LPT1");
+        EXPECT_EQ(join(settings.bracketL, settings.bracketR), "\xDD\xDE");
+        EXPECT_EQ(settings.colours[Clr::Field], Attr{0x70});
+        EXPECT_EQ(settings.money.currSymbol, "$");
+        EXPECT_EQ(settings.money.dolDecimals, 2);
+    }
+}
+
 TEST_F(StartUp, ReadsTheInstallationRecord) {
     restartWith(1, 60, "1 D      NY      []\027E", {"/DEV=:"});
     EXPECT_EQ(settings.prtDevice, "LPT3:");
