@@ -78,6 +78,31 @@ TEST_F(PaxGridTest, ReadsTheRateTablesAndTheAirports) {
     EXPECT_EQ(chargeTrip(*sheet)[0].rate, 4);
 }
 
+TEST_F(PaxGridTest, ReadsTheLettersOfOlderAircraftRecords) {
+    // Leg 1 is 100 nautical miles and an hour long, at 200 a unit, shared by Adams and Baker.
+    const struct {
+        const char* basis;
+        char mode;
+        DistUnit companyUnit;
+        double each;
+    } cases[] = {
+        {"M", 'Y', DistUnit::StatuteMiles, 11'500},  // 115 statute miles
+        {"M", 'Y', DistUnit::Kilometres, 18'500},    // 185 kilometres
+        {"D", 'Y', DistUnit::Kilometres, 10'000},    // nautical miles, whatever the company's unit
+        {"H", 'Y', DistUnit::NauticalMiles, 100},    // flight hours
+        {"H", 'N', DistUnit::NauticalMiles, 200},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(join(each.basis, each.mode, static_cast<char>(each.companyUnit)));
+        plane.set(AircraftRec::chargeBasis, each.basis);
+        plane.set(AircraftRec::chargeToMode, std::string(1, each.mode));
+        plane.set(AircraftRec::rate, "  200");
+        app.company.distUnit = each.companyUnit;
+        updPaxChg(open(scheduled()));
+        EXPECT_THAT(charges(1), ElementsAre(each.each, each.each));
+    }
+}
+
 TEST_F(PaxGridTest, ChargesComeBackUnchangedAndFollowTheirLeg) {
     updCostPax(open(scheduled()));
     edit(2, [](ChargedLeg& leg) {
