@@ -145,7 +145,8 @@ TEST_F(AircraftScreen, NoRegistrationNamesSomebodyElsesFile) {
         {"N56A", "", "aircraft N56."},  {"N78", "", "aircraft N78D."},
         {"N12B", "", nullptr},          {"N12A", "N12     ", nullptr},
         {"N56", "", nullptr},           {"G-ABCD", "", nullptr},
-        {"ABCDTYP2", "", nullptr},
+        {"ABCDTYP2", "", nullptr},      {"N12X", "", "aircraft N12."},
+        {"N12", "N12     ", nullptr},
     };
     for (const auto& [registration, former, fault] : cases) {
         SCOPED_TRACE(registration);

@@ -212,6 +212,30 @@ TEST_F(WholeProgram, OpsTallyTakesOnlyReportsAndOptionsWithoutTheBar) {
     EXPECT_EQ(screen.at(8, 34, 13), "Select Report");
 }
 
+TEST_F(WholeProgram, BothReachTheLogOfEveryAircraftFromTheirScreens) {
+    std::string fleet;
+    for (int number = 10; number < 35; ++number) fleet += leftJustify("N" + std::to_string(number), 200);
+    data.write("AIRCRAFT.DAT", fleet);
+    // The airport database, and the aircraft operations report.
+    const std::pair<void (*)(Station&), std::array<Key, 2>> screens[] = {{flogMain, {Key::F2, Key::F3}},
+                                                                         {reptMain, {Key::F4, Key::F1}}};
+    for (const auto& [program, choice] : screens) {
+        run(program);
+        user.presses(Key::Esc, choice[0], choice[1]);
+        const std::string before = screen.text();
+        user.presses(Key::AltF1);
+        for (int line = 1; line < 25; ++line) user.presses(Key::Down);
+        user.presses(Key::Enter);
+        EXPECT_THAT(screen.row(5), HasSubstr(" N34      AIRCRAFT LOG "));
+        // What one program writes there, the other finds.
+        const bool writes = program == flogMain;
+        if (writes) user.types("Gear swung");
+        EXPECT_THAT(screen.row(6), HasSubstr("Gear swung"));
+        user.presses(writes ? Key::F1 : Key::F10);
+        EXPECT_EQ(screen.text(), before);
+    }
+}
+
 TEST_F(WholeProgram, MemTestShowsTheFullFiguresAndTestNetTracesOpens) {
     run(flogMain, {"MEMTEST", "TESTNET"});
     EXPECT_TRUE(shows("Stack Space:"));
