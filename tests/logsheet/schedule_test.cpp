@@ -132,6 +132,11 @@ TEST_F(Schedule, F5ListsTheDaysSinceTheLastLogsheetAndLoadsOne) {
     EXPECT_EQ(screen.at(14, 8, 36), "N100KV     5/10/90  KTEB->KBED      ");
     EXPECT_EQ(screen.at(15, 8, 36), "N100KV    05/12/90  KORD->KPBI->KTEB");
     EXPECT_EQ(screen.at(16, 8, 6), "      ");
+    for (const Key leaving : {Key::F1, Key::F10, Key::Esc}) {
+        user.presses(Key::Down, leaving);
+        EXPECT_EQ(screen.at(9, 41, 8), "        ") << "nothing is loaded";
+        user.presses(Key::F5);
+    }
 
     user.presses(Key::Down, Key::Enter);
     EXPECT_EQ(screen.at(9, 41, 8), "05/12/90");
