@@ -1,3 +1,4 @@
+#include "flightlog/trip_keep.h"
 #include "tests/rig/installation.h"
 #include "tests/rig/station_test.h"
 
@@ -142,6 +143,50 @@ TEST_F(StartUp, WithSecurityEndsWithoutAValidBlock) {
         EXPECT_EQ(screen.row(1), "INVALID KOVA ACCESS!");
         EXPECT_THROW(user.presses(Key::Space), ProgramEnd);
     }
+}
+
+TEST_F(StartUp, TheCompanyLoadCorrectsWidthsAndDefaultsOnlyWhatWasNeverWritten) {
+    const std::string keptWidths = "\x05\x09\x0C\x0C";
+    const auto installation = [](std::string_view name, std::string_view widths) {
+        return leftJustify(name, 72) + leftJustify(widths, 8);
+    };
+    const struct {
+        std::optional<std::string> file;
+        PaxWidths widths;
+        float shortLegAdd;
+        float longLegAdd;
+    } cases[] = {
+        {std::nullopt, {0, 14, 12, 12}, 25, 40},
+        {installation("  ACME  ", "\x0A\x0A\x09\x09"), {0, 14, 9, 9}, 25, 40},
+        {installation("ACME", keptWidths) + leftJustify("  5", 80), {5, 9, 12, 12}, 5, 0},
+        {installation("ACME", "\x05\x09\x0C\x0D") + " 30 50", {0, 14, 12, 12}, 30, 50},
+        {installation("ACME", keptWidths).substr(0, 75), {0, 14, 12, 12}, 25, 40},
+        {installation("ACME", keptWidths) + std::string(1, '\0') + " 30 50", {5, 9, 12, 12}, 25, 40},
+    };
+    for (const auto& [file, widths, shortLegAdd, longLegAdd] : cases) {
+        SCOPED_TRACE(file ? lengthOf(*file) : -1);
+        std::filesystem::remove(data.path() / "COMPANY");
+        if (file) data.write("COMPANY", *file);
+        const Company company = companyLoad(files);
+        EXPECT_EQ(company.companyName, file ? "ACME" : "");
+        const PaxWidths& got = company.paxWidths;
+        EXPECT_EQ(std::tuple(got.company, got.department, got.phone, got.alternatePhone),
+                  std::tuple(widths.company, widths.department, widths.phone, widths.alternatePhone));
+        EXPECT_EQ(got.compDept(), widths.company > 0);
+        EXPECT_EQ(company.shortLegAdd, shortLegAdd);
+        EXPECT_EQ(company.longLegAdd, longLegAdd);
+        EXPECT_FALSE(company.chgPax || company.quoteClients || company.rec2Pos18 || company.rec4Flag);
+    }
+}
+
+TEST_F(StartUp, TheScheduleFlagOnceReadStaysOnUntilTheProgramEnds) {
+    const auto scheduleFlag = [&](char flag) { data.write("COMPANY", blanks(3 * 80 + 7) + flag); };
+    scheduleFlag('Y');
+    TripKeep app(station);
+    scheduleFlag('N');
+    app.reloadCompany();
+    EXPECT_TRUE(app.company.rec4Flag);
+    EXPECT_FALSE(companyLoad(files).rec4Flag);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(Money, RoundsAndShowsAmounts) {
         {(0.1 + 0.7) * 10, 0, "         8", 8},
         {5.97, 1, "       6.0", 6},
         {5.0126, 3, "     5.013", 5.013},
+        {1.23456, 4, "    1.2346", 1.2346},
+        {0.123456, 5, "   0.12346", 0.12346},
     };
     for (const auto& [amount, decimals, text, value] : cases) {
         const Money money = dolDec(amount, 10, {.dolDecimals = decimals});
