@@ -31,6 +31,13 @@ TEST_F(Calendar, ShowsTheMonthOfTheField) {
     EXPECT_EQ(field(1).text, "6/30/91 ");
 }
 
+TEST_F(Calendar, TakesYearsBefore80ForThisCentury) {
+    open("2/15/24");
+    EXPECT_EQ(screen.at(15, 57, 22), " FEBRUARY       2024  ");
+    EXPECT_EQ(screen.at(17, 57, 22), "              1  2  3 ");
+    EXPECT_EQ(screen.at(21, 57, 22), " 25 26 27 28 29       ");
+}
+
 TEST_F(Calendar, MovesByDaysAndMonths) {
     const std::tuple<std::string_view, Key, std::string_view, int> cases[] = {
         {"12/15/90", Key::Down, " 1/ 1/91", 910101}, {"1/20/91", Key::Up, "12/ 1/90", 901201},
