@@ -34,6 +34,15 @@ NumericDate shortDate(const ModelKey& key) {
     return key.first % 1000000;
 }
 
+/// Which costs the trip charges, different from one trip to the next.
+std::string includeFlagsOf(const ModelTrip& trip) {
+    std::string flags;
+    for (int item = 0; item < TripXHdr::includeFlags.width; ++item) {
+        flags += (trip.serial >> item) % 2 == 1 ? 'Y' : 'N';
+    }
+    return flags;
+}
+
 /// Low enough for every charge to keep its cents in the six digits that are stored.
 int centsPerMile(const ModelTrip& trip) {
     return 100 + trip.serial % 200;
@@ -140,6 +149,7 @@ protected:
     TripBuilder entered(const ModelKey& key, const ModelTrip& trip) const {
         TripBuilder builder(shortDate(key), decimalText(key.second));
         builder.crew("JRS").crew("NEW").crew("TOM").cost(CostItem::Catering, trip.cateringCents / 100.0F);
+        builder.includeFlags(includeFlagsOf(trip));
         for (const ModelLeg& leg : trip.legs) {
             builder.leg("KTEB", "KBED", leg.distance).type(leg.type).fuelBurned(leg.burned, 0);
             builder.times(0, 0, clockText(leg.flight), clockText(leg.flight + leg.taxi));
@@ -204,6 +214,7 @@ protected:
         for (const auto& [key, trip] : trips) {
             const Logsheet& stored = reopen(key);
             ASSERT_EQ(stored.trip.legCount(), std::ssize(trip.legs));
+            EXPECT_EQ(stored.trip.extension[TripXHdr::includeFlags], includeFlagsOf(trip));
             for (int legNo = 1; legNo <= stored.trip.legCount(); ++legNo) {
                 const auto charges = stored.chargeWork.get<ChgRec>(legNo);
                 EXPECT_EQ(stored.trip.leg(legNo).record[TripLeg::distance], trip.legs.at(legNo - 1).distance);

@@ -58,6 +58,7 @@ TEST_F(TripFile, RefusesATakenKeyAndWritesNothing) {
     EXPECT_EQ(flogSave(enter(shuttle(900501, "1"))), SaveResult::DuplicateKey);
     EXPECT_EQ(rekeyTrip(open(900514, "2"), key(900501, "1")), SaveResult::DuplicateKey);
     EXPECT_FALSE(sheet->tripChanged());
+    EXPECT_EQ(dataFiles(data.path()), before);
     EXPECT_EQ(rekeyTrip(*sheet, key(900514, "2")), SaveResult::Saved);
     EXPECT_EQ(dataFiles(data.path()), before);
 }

@@ -23,8 +23,10 @@ protected:
 TEST_F(SavePrompt, OnlyQThrowsTheLogsheetAway) {
     for (const Key back : {keyOf('n'), Key::F10, Key::Right}) {
         ask();
+        beeps();
         user.presses(Key::Up, Key::F1, Key::Esc, Key::Enter, "Y");
         EXPECT_FALSE(finished());
+        EXPECT_EQ(beeps(), 5);
         user.presses(back);
         EXPECT_EQ(done, false);
     }

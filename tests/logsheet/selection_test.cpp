@@ -12,10 +12,13 @@ TEST_F(Selection, AddsALogsheetAndComesBackToTheAircraft) {
     choose(LogMode::Add);
     EXPECT_THAT(screen.row(1), HasSubstr(" Add a Logsheet "));
     EXPECT_EQ(screen.at(7, 5, 69), "Last Entry for N100KV  was Log No.   100 dated  5/ 1/90 with 2  legs.");
+    EXPECT_THAT(screen.row(24), HasSubstr("Type the trip's date"));
     user.fills("");
     EXPECT_EQ(beeps(), 1) << "a new trip needs a date";
 
-    user.fills("5/2", "101", "KORD", "KTEB").presses(Key::F10, "S");
+    user.fills("5/2");
+    EXPECT_THAT(screen.row(24), HasSubstr("Type the trip's log number"));
+    user.fills("101", "KORD", "KTEB").presses(Key::F10, "S");
     EXPECT_THAT(storedKeys(), ElementsAre(" 5/ 1/90  100", " 5/ 2/90  101"));
     EXPECT_TRUE(atAircraftPick());
     user.presses(Key::Esc);

@@ -9,7 +9,7 @@ constexpr int questionCol = 5;
 
 Form formFor(Station& station, const KeyQuestion& question, TextField stored, FieldKind kind) {
     Form form = station.form({.keyLine = question.keyLine, .keyMask = question.keyMask});
-    form.add({question.row, question.fieldCol, stored.width, kind});
+    form.add({question.row, question.fieldCol, stored.width, kind, question.message});
     return form;
 }
 

@@ -17,6 +17,7 @@ struct KeyQuestion {
     std::string_view text;
     std::string_view keyLine;
     std::string_view keyMask;
+    std::string_view message;  ///< the field's prompt on line 24, or "&" and a help topic
 };
 
 /// A part of the key as the user left it, and the key that ended the entry.

@@ -13,11 +13,16 @@ constexpr int lastEntryRow = 7;
 constexpr std::string_view keyLine = "F2=Help  F3=Previous Entry  F4=View/Select Log  F10=Quit";
 constexpr std::string_view keyMask = "1X11XXXXX2";
 
-constexpr KeyQuestion storedDate{9, 41, "Enter Flight Date ", keyLine, keyMask};
+constexpr KeyQuestion storedDate{9, 41, "Enter Flight Date ", keyLine, keyMask, "&K101.OUT"};
 constexpr KeyQuestion newDate{
-    storedDate.row, storedDate.fieldCol, storedDate.text,
-    "F2=Help  F3=Previous Entry  F4=View/Select Log  F5=Retrieve Schedules  F10=Quit", "1X111XXXX2"};
-constexpr KeyQuestion logNumber{11, 39, "Enter Log No. or Press Enter", keyLine, keyMask};
+    .row = storedDate.row,
+    .fieldCol = storedDate.fieldCol,
+    .text = storedDate.text,
+    .keyLine = "F2=Help  F3=Previous Entry  F4=View/Select Log  F5=Retrieve Schedules  F10=Quit",
+    .keyMask = "1X111XXXX2",
+    .message = storedDate.message,
+};
+constexpr KeyQuestion logNumber{11, 39, "Enter Log No. or Press Enter", keyLine, keyMask, "&K102.OUT"};
 
 class KeyDialog {
 public:
