@@ -16,6 +16,8 @@ using Line = OldPaxRec;
 
 /// A time of this many hours does not fit a line, and can only be damage.
 constexpr double impossibleHours = 100;
+/// The work file stops this many records short of the free space that the disk had at the start.
+constexpr float roomToSpare = 10;
 
 class OldExtraction {
 public:
@@ -26,7 +28,8 @@ public:
           lines_(lines),
           departments_(selection, company_.paxWidths),
           grouping_(selection, company_.paxWidths),
-          tally_(program) {}
+          tally_(program),
+          room_(lines.room()) {}
 
     void takeAircraft(const AircraftRec& aircraft) {
         workingAcft(program_.console, aircraft[AircraftRec::registration]);
@@ -96,6 +99,9 @@ private:
                  dolDec(leg.charge(slot), Line::charge.width, program_.console.settings().money).text);
         lines_.append(line);
         tally_.addLine(line);
+        if (room_ && static_cast<float>(lines_.count()) > *room_ - roomToSpare) {
+            throw DiskError(DosError::DiskFull, std::string(lines_.name()));
+        }
     }
 
     OpsTally& program_;
@@ -105,6 +111,7 @@ private:
     Departments departments_;
     OldGrouping grouping_;
     OldPaxTally tally_;
+    std::optional<float> room_;
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "reports/common/work_records.h"
+#include "reports/passengers/old_lines.h"
 #include "tests/passenger_reports/pax_report_test.h"
 #include "toolkit/values/numbers.h"
 
@@ -127,6 +129,22 @@ TEST_F(OldSummary, AFullDiskEndsItWithAMessage) {
     EXPECT_THAT(screen.row(24), StartsWith(" INSUFFICIENT DISK SPACE TO COMPILE THIS REPORT"));
     user.presses(Key::Enter);
     EXPECT_TRUE(finished());
+}
+
+TEST_F(OldSummary, StopsShortOfTheFreeSpaceThatTheDiskHad) {
+    fliesMay();
+    asksForMay(ReptKind::PassengerSummary);
+    choosesAll();
+    disk.freeSpace = DiskSpace{.total = 1 << 20, .free = OldPaxRec::length * 12};  // room for two lines
+    user.presses(Key::F3);
+    EXPECT_THAT(screen.row(24), StartsWith(" INSUFFICIENT DISK SPACE TO COMPILE THIS REPORT"));
+    user.presses(Key::Enter);
+    EXPECT_TRUE(finished());
+}
+
+TEST(DiskSpace, CountsTheRecordsThatFitWithoutRoundingDown) {
+    EXPECT_NEAR(diskSpace({.total = 1 << 20, .free = 4 * 512 * 100}, 85), 2409.41, 0.005);
+    EXPECT_FLOAT_EQ(diskSpace({.total = 1 << 20, .free = 0}, 106), 0);
 }
 
 }  // namespace

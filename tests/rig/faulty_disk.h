@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "toolkit/platform/posix_disk.h"
 
 namespace kova::test {
@@ -33,7 +35,10 @@ public:
     std::unique_ptr<DiskFile> open(Place place, std::string_view name, OpenMode mode) override;
     void remove(Place place, std::string_view name) override;
     void syncNames() override;
+    DiskSpace space(Place place) const override { return freeSpace.value_or(PosixDisk::space(place)); }
 
+    /// What the disk says of its size, in place of the truth.
+    std::optional<DiskSpace> freeSpace;
     bool failWorkFiles = false;
     bool realSyncs = false;  ///< otherwise they are only counted
     int syncs = 0;

@@ -187,8 +187,8 @@ void Files::traceOpens(std::function<void(std::string_view line)> trace) {
     trace_ = std::move(trace);
 }
 
-DiskSpace Files::diskFree() const {
-    return disk_.space();
+DiskSpace Files::diskFree(Place place) const {
+    return disk_.space(place);
 }
 
 /// A failure is put down to the file that was asked for, even when it is the journal's.

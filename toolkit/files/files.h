@@ -89,7 +89,7 @@ public:
     /// Called with one line for every file opened, while it is set.
     void traceOpens(std::function<void(std::string_view line)> trace);
 
-    DiskSpace diskFree() const;
+    DiskSpace diskFree(Place place = Place::Data) const;
 
 private:
     void withRetry(std::string_view name, const std::function<void()>& attempt);

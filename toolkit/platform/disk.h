@@ -38,7 +38,7 @@ private:
     DosError code_;
 };
 
-/// The size of the data directory's disk, in bytes.
+/// The size of a directory's disk, in bytes.
 struct DiskSpace {
     std::int64_t total = 0;
     std::int64_t free = 0;
@@ -121,7 +121,8 @@ public:
     virtual void remove(Place place, std::string_view name) = 0;
     /// Returns once the names that were added to the data directory, or removed, would survive a power cut.
     virtual void syncNames() = 0;
-    virtual DiskSpace space() const = 0;
+    /// The disk that holds the place's directory.
+    virtual DiskSpace space(Place place) const = 0;
 };
 
 }  // namespace kova

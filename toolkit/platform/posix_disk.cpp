@@ -225,9 +225,13 @@ void PosixDisk::syncNames() {
     PosixFile(std::move(descriptor), dataDirectory_).sync();
 }
 
-DiskSpace PosixDisk::space() const {
+DiskSpace PosixDisk::space(Place place) const {
     std::error_code error;
-    const fs::space_info space = fs::space(dataDirectory_, error);
+    fs::path directory = place == Place::Programs ? programDirectory_ : dataDirectory_;
+    if (place == Place::Work) {
+        directory = workDirectory_.empty() ? fs::temp_directory_path(error) : workDirectory_;
+    }
+    const fs::space_info space = fs::space(directory, error);
     if (error) return {};
     return {.total = static_cast<std::int64_t>(space.capacity),
             .free = static_cast<std::int64_t>(space.available)};

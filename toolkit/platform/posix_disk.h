@@ -17,7 +17,7 @@ public:
     std::unique_ptr<DiskFile> open(Place place, std::string_view name, OpenMode mode) override;
     void remove(Place place, std::string_view name) override;
     void syncNames() override;
-    DiskSpace space() const override;
+    DiskSpace space(Place place) const override;
 
 private:
     std::filesystem::path locate(Place place, std::string_view name);
