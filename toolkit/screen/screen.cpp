@@ -22,7 +22,6 @@ struct FramePieces {
 
 constexpr FramePieces singleFrame{'\xDA', '\xBF', '\xC0', '\xD9', glyph::line, '\xB3'};
 constexpr FramePieces doubleFrame{'\xC9', '\xBB', '\xC8', '\xBC', glyph::doubleLine, '\xBA'};
-constexpr FramePieces blankFrame{' ', ' ', ' ', ' ', ' ', ' '};
 
 bool onScreen(int row, int col) {
     return row >= 1 && row <= screenRows && col >= 1 && col <= screenColumns;
@@ -101,10 +100,6 @@ void Screen::boxSingle(Rect area, Ink ink) {
 
 void Screen::boxDouble(Rect area, Ink ink) {
     drawFrame(*this, area, attrOf(ink), doubleFrame);
-}
-
-void Screen::boxBlank(Rect area, Ink ink) {
-    drawFrame(*this, area, attrOf(ink), blankFrame);
 }
 
 void Screen::scrollWin(int lines, Rect area, Ink ink) {

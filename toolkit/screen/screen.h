@@ -46,10 +46,9 @@ public:
     /// Blanks the screen and puts the cursor at the top left.
     void clear();
 
-    /// Draw, or erase, a frame on the edges of a rectangle and leave its inside alone.
+    /// Draw a frame on the edges of a rectangle and leave its inside alone.
     void boxSingle(Rect area, Ink ink);
     void boxDouble(Rect area, Ink ink);
-    void boxBlank(Rect area, Ink ink);
 
     /// Scrolls a rectangle up by `lines`, down when negative; 0 blanks it.
     void scrollWin(int lines, Rect area, Ink ink);
