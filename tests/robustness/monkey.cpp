@@ -74,6 +74,7 @@ void Monkey::plan() {
     if (!unseen.empty()) {
         std::erase_if(unseen, [shown = screen()](const std::string& text) { return contains(shown, text); });
     }
+    if (missingHelp.empty() && contains(screen(), " cannot be found!")) missingHelp = screen();
 
     if (dice_.percent(50) && planReflex()) return;
     if (tired()) return planExit();

@@ -37,6 +37,7 @@ public:
     void reclaim(std::string_view /*prompt*/) override {}
 
     std::set<std::string> unseen;     ///< each of these texts is struck out once it has been on the screen
+    std::string missingHelp;          ///< the first warning that a background or a help topic is missing
     std::function<void()> whileIdle;  ///< called when it lets a wait run out
     bool dayFirst = false;            ///< how it writes dates
 

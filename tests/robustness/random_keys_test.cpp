@@ -69,6 +69,7 @@ protected:
 
         desk.monkey.unseen = unseen;
         desk.visit(GetParam().item);
+        EXPECT_EQ(desk.monkey.missingHelp, "") << "seed " << seed;
         unseen = desk.monkey.unseen;
         hasWritten = hasWritten || desk.data.read(GetParam().written) != before;
         expectBooksToBalance(desk.data.path());
