@@ -81,6 +81,7 @@ void mainLoop(TripKeep& app, MenuCode handedOver) {
 }  // namespace
 
 void flogMain(Station& station) {
+    if (station.settings.switches.has("TESTNET")) traceOpens(station);
     runSignedOn(station, recordkeeping, [&] {
         const MenuCode handedOver = takeHandedOver(station.files, recordkeeping.id);
         TripKeep app(station);

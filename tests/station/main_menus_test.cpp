@@ -243,12 +243,6 @@ TEST_F(WholeProgram, MemTestShowsTheFullFiguresAndTestNetTracesOpens) {
     EXPECT_THAT(printers.printed[1], HasSubstr("AIRCRAFT.DAT"));
 }
 
-TEST_F(WholeProgram, TestNetTracesTheOpensOfTheReportsProgramToo) {
-    run(reptMain, {"TESTNET"});
-    EXPECT_TRUE(shows("OPERATIONAL REPORTS 6.02"));
-    EXPECT_THAT(printers.printed[1], HasSubstr("AIRCRAFT.DAT"));
-}
-
 TEST_F(WholeProgram, ATraceAsksNothingAndGivesUpOnAPrinterThatFails) {
     printers.refuse(PrinterStatus::timeOut, 1);
     run(flogMain, {"TESTNET"});

@@ -19,8 +19,7 @@ constexpr std::string_view commonSwitches =
     "  EURO       dates with the day first\n"
     "  NETPRINT   network printing, if the company file has printing settings\n"
     "  /DEV=:     a colon after the names of printer devices\n"
-    "  MEMTEST    memory figures beneath the menu bar\n"
-    "  TESTNET    print a line on LPT1 for every file opened\n";
+    "  MEMTEST    memory figures beneath the menu bar\n";
 
 constexpr std::string_view optionsAndEnvironment =
     "  --help     print this text\n"
@@ -85,19 +84,9 @@ void runAndHandOver(const Program& program, const Switches& switches,
     }
 }
 
-/// Prints a line on the first printer for every file that the station opens from now on. Files are opened
-/// while other stations wait for their turn, so a printer's failure asks nothing and just ends the trace.
-void traceOpens(Station& station) {
-    std::shared_ptr<PrinterPort> port = station.machine.printers.open(1);
-    station.files.traceOpens([port](std::string_view line) mutable {
-        if (port && (port->send(join(line, "\r\n")).failed() || port->finish().failed())) port.reset();
-    });
-}
-
 }  // namespace
 
 void runSignedOn(Station& station, const Program& program, const std::function<void()>& work) {
-    if (station.settings.switches.has("TESTNET")) traceOpens(station);
     setColor(station);
     requireRight(station.console, program.id.right);
     station.peers.userLogon();
@@ -112,6 +101,13 @@ void runSignedOn(Station& station, const Program& program, const std::function<v
     }
     station.console.clear();
     station.peers.userLogoff();
+}
+
+void traceOpens(Station& station) {
+    std::shared_ptr<PrinterPort> port = station.machine.printers.open(1);
+    station.files.traceOpens([port](std::string_view line) mutable {
+        if (port && (port->send(join(line, "\r\n")).failed() || port->finish().failed())) port.reset();
+    });
 }
 
 int launch(const Program& program, const std::function<void(Station&)>& body, std::span<char*> commandLine) {

@@ -27,9 +27,12 @@ struct Program {
 };
 
 /// Sets the station up, checks the user's right to the program and runs `work` with the user signed on.
-/// With TESTNET, every file opened from then on is traced on the first printer.
 /// However that ends the user is signed off, except by a hand-over: the next program takes the user on.
 void runSignedOn(Station& station, const Program& program, const std::function<void()>& work);
+
+/// Prints a line on the first printer for every file that the station opens from now on. Files are opened
+/// while other stations wait for their turn, so a printer's failure asks nothing and just ends the trace.
+void traceOpens(Station& station);
 
 /// All of a program's main(): answers --help and --version, or runs `body` at the real terminal. Once that is
 /// restored it carries out a hand-over, or says why the program ended. Returns the exit status.
