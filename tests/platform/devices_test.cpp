@@ -115,5 +115,12 @@ TEST_F(Devices, ComspecComesBeforeShell) {
     EXPECT_EQ(directory.read("asked"), "-c ls -L\n");
 }
 
+TEST_F(Devices, ACommandReachesTheShellWithTheLettersThatWereTyped) {
+    install("interpreter", "#!/bin/sh\necho \"$@\" >" + path("asked"));
+    set("COMSPEC", path("interpreter"));
+    host.runCommand("mkdir M\x81ller-\x9C\xE1-\xFB");
+    EXPECT_EQ(directory.read("asked"), "-c mkdir Müller-£ß-√\n");
+}
+
 }  // namespace
 }  // namespace kova::test

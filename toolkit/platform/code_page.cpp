@@ -41,6 +41,24 @@ std::optional<char> typedByte(char32_t character) {
     return static_cast<char>(upperHalf + place);
 }
 
+std::string hostText(std::string_view text) {
+    std::string utf8;
+    for (const char byte : text) {
+        const char32_t glyph = glyphOf(byte);
+        if (static_cast<unsigned char>(byte) < upperHalf) {
+            utf8 += byte;
+        } else if (glyph < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (glyph >> 6));
+            utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (glyph >> 12));
+            utf8 += static_cast<char>(0x80 | ((glyph >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (glyph & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 char asciiLookalike(char byte) {
     const auto code = static_cast<unsigned char>(byte);
     if (code < ' ') return controlLookalikes[code];

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kova {
 
@@ -9,6 +11,9 @@ char32_t glyphOf(char byte);
 
 /// The byte of code page 437 for a typed character beyond ASCII, if there is one.
 std::optional<char> typedByte(char32_t character);
+
+/// Code page 437 text as the host's UTF-8, each byte beyond ASCII as the letter that the user saw.
+std::string hostText(std::string_view text);
 
 /// The ASCII character that comes nearest to a byte's glyph.
 char asciiLookalike(char byte);

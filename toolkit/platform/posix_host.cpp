@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "toolkit/platform/child_process.h"
+#include "toolkit/platform/code_page.h"
 #include "toolkit/platform/environment.h"
 #include "toolkit/platform/signals.h"
 
@@ -93,7 +94,7 @@ std::optional<ProgramFile> PosixHost::findProgram(std::string_view name) const {
 void PosixHost::runCommand(std::optional<std::string_view> command) {
     std::vector words{
         environmentValue("COMSPEC").value_or(environmentValue("SHELL").value_or(standardShell))};
-    if (command) words.insert(words.end(), {"-c", std::string(*command)});
+    if (command) words.insert(words.end(), {"-c", hostText(*command)});
     try {
         runInForeground(words);
     } catch (const std::system_error& error) {
