@@ -43,6 +43,8 @@ std::optional<int> DatabaseScreen::recEdit(const std::optional<TableRow>& chosen
     const auto applyChanges = [&](std::string& record) {
         for (const RecordPage* page : pages_) page->applyChanges(original, draft, record);
     };
+    // A record that another station has deleted or re-keyed meanwhile leaves nothing to save into.
+    const auto stillThere = [&] { return !chosen || table_.idxFind(table_.key(chosen->bytes)).has_value(); };
     for (int page = pageInView_;;) {
         pages_.at(page)->drawBackground();
         const Key key = pages_.at(page)->edit(draft, original);
@@ -52,7 +54,8 @@ std::optional<int> DatabaseScreen::recEdit(const std::optional<TableRow>& chosen
             return std::nullopt;
         } else if (page + 1 < std::ssize(pages_)) {
             ++page;
-        } else if (const std::optional<int> number = browser_.tblStore(chosen, applyChanges)) {
+        } else if (const std::optional<int> number = browser_.tblStore(chosen, applyChanges);
+                   number || !stillThere()) {
             return number;
         }
         // After a save that failed, the last page comes up again with all that was typed.

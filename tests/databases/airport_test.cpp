@@ -37,5 +37,20 @@ TEST_F(AirportScreen, RefusesACodeThatFindsAnotherAirportAndBadCoordinates) {
     EXPECT_EQ(data.read("AIRPORTS.IDX"), "BED KDEN");
 }
 
+TEST_F(AirportScreen, GoesBackToTheListWhenAnotherStationHasDeletedTheAirportBeingRevised) {
+    app.airports.add("KBEDBEDFORD");
+    app.airports.add("KDENDENVER");
+    open(airportDb);
+    user.presses(Key::F5).fills("", "boston");
+    app.airports.remove(app.airports.row(1));
+    user.presses(Key::F1);
+    EXPECT_THAT(screen.row(25), StartsWith("Another station has deleted or renamed this record."));
+    user.presses(Key::Space);
+    EXPECT_THAT(screen.row(25), StartsWith("F1/F10=Quit      F3=Add Airport"));
+    EXPECT_EQ(screen.at(4, 3, 11), "KDEN DENVER");
+    EXPECT_EQ(app.airports.count(), 1);
+    EXPECT_EQ(stored("AIRPORTS.DAT", 1, 10), "KDENDENVER");
+}
+
 }  // namespace
 }  // namespace kova::test
