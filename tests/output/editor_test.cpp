@@ -21,6 +21,10 @@ protected:
 
     void edit(const Lines& lines) {
         data.write("N1.LOG", records(lines));
+        edit();
+    }
+
+    void edit() {
         start([this] {
             RecordFile file = files.opener("N1.LOG", width, Sharing::InNetwork);
             editor(console, files, printer, file, window);
@@ -65,6 +69,14 @@ TEST_F(EditorTest, UnusedRecordsAreBlankLinesAndTheFileShrinks) {
     EXPECT_EQ(shown(4), "");
     user.presses(Key::F4, Key::F1);
     EXPECT_EQ(stored(), records({"", "three"}));
+}
+
+TEST_F(EditorTest, ShowsAndKeepsALastLineThatWasCutShort) {
+    data.write("N1.LOG", records({"one"}) + "two");
+    edit();
+    EXPECT_EQ(shown(2), "two");
+    user.presses("O", Key::F1);
+    EXPECT_EQ(stored(), records({"One", "two"}));
 }
 
 TEST_F(EditorTest, PagesThroughALongText) {

@@ -10,13 +10,20 @@ constexpr int linesPerWrite = 4096;
 
 }  // namespace
 
+// A last record that was cut short is a line too, so that saving does not drop what it holds.
 EditedText::EditedText(const RecordFile& file) {
-    int last = file.recordCount();
-    while (last > 0 && !inUse(file.get(last))) --last;
+    const int whole = file.recordCount();
+    const std::int64_t cutShort = file.size() - std::int64_t{whole} * file.recordLength();
+    const auto record = [&](int number) {
+        return number <= whole ? file.get(number)
+                               : leftJustify(file.get(number).substr(0, cutShort), file.recordLength());
+    };
+    int last = whole + (cutShort > 0 ? 1 : 0);
+    while (last > 0 && !inUse(record(last))) --last;
     lines_.reserve(last);
     for (int number = 1; number <= last; ++number) {
-        const std::string record = file.get(number);
-        lines_.push_back(inUse(record) ? trimRight(record) : "");
+        const std::string line = record(number);
+        lines_.push_back(inUse(line) ? trimRight(line) : "");
     }
 }
 
