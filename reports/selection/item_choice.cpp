@@ -22,6 +22,7 @@ struct ItemScreen {
     Rect chosenBox;
     bool canGoBack = false;
     std::string_view keyLine;
+    std::string_view searchedBy;  ///< the field that typing looks for: the one the list is in order of
 
     int itemWidth() const { return chosenBox.right - chosenBox.left - 1; }
 };
@@ -31,6 +32,7 @@ constexpr ItemScreen aircraftScreen{
     .list = {9, 13},
     .chosenBox = {8, 43, 19, 68},
     .keyLine = "F1=Report    F2/ENTER=Select    F3=Report ALL    F4=Remove    F10=Quit",
+    .searchedBy = "ID",
 };
 
 constexpr ItemScreen passengerScreen{
@@ -39,6 +41,7 @@ constexpr ItemScreen passengerScreen{
     .chosenBox = {10, 42, 21, 73},
     .canGoBack = true,
     .keyLine = "F1=Report  F2/ENTER=Select  F3=Report ALL  F4=Remove  F5=Prev  F10=Quit",
+    .searchedBy = "NAME",
 };
 
 class ItemChoice {
@@ -66,7 +69,7 @@ private:
                 .height = mostItems,
                 .shown = 2,
                 .name = std::string(screen_.name),
-                .sortName = "ID"};
+                .sortName = std::string(screen_.searchedBy)};
     }
 
     /// True when the key leaves the screen.

@@ -201,6 +201,16 @@ TEST_F(SelectionScreens, PassengerSummaryAsksForFiltersPassengersAndFormat) {
     EXPECT_EQ(selection->grouping, Grouping::Department);
 }
 
+TEST_F(SelectionScreens, PassengersAreLookedForByTheNameThatOrdersTheirList) {
+    keepBooks([](TripKeep& books) { sample::addPassenger(books, {"ZOE", "ABLE, ZOE", "SALES"}); });
+    selectMay(ReptKind::PassengerSurvey);
+    user.types("ABLE");
+    EXPECT_THAT(screen.row(24), StartsWith("TO LOCATE PASSENGER, ENTER NAME: ABLE"));
+    user.presses(Key::Enter, Key::F1);
+
+    EXPECT_THAT(selection.value().passengers.value(), ElementsAre("ZOE  "));
+}
+
 TEST_F(SelectionScreens, TheFormatScreenFollowsTheCompanysSettings) {
     selectMay(ReptKind::PassengerSummary);
     choosesAll();
