@@ -53,6 +53,7 @@ void explainLegTypes(Console& console) {
     console.printAt(8, textColumn, Clr::Label, "in the report.  Toggle leg types with");
     console.printAt(9, textColumn, Clr::Label, "the number keys.  Press F1 to");
     console.printAt(10, textColumn, Clr::Label, "start assembling the report.");
+    console.printLine(statusRow, Clr::Help, "F1=Continue  F5=Previous Screen  F10=Quit");
 }
 
 void showLegTypes(Console& console, const LegTypes& types, std::string_view mask) {

@@ -169,6 +169,7 @@ TEST_F(SelectionScreens, QuittingKeepsThePeriodsThatAreMonths) {
 TEST_F(SelectionScreens, LegTypesStartAsTheChargeableOnesAndAreKept) {
     selectMay(ReptKind::DepartmentUtilization);
     EXPECT_EQ(screen.at(13, 31, 14), " 2 - PAX FERRY");
+    EXPECT_EQ(screen.row(25), "F1=Continue  F5=Previous Screen  F10=Quit");
     user.presses("2", "6", "8", Key::F3);
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(screen.attr(13, 32), settings.colours[Clr::Menu]);
