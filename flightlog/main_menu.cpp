@@ -83,7 +83,7 @@ void mainLoop(TripKeep& app, MenuCode handedOver) {
 void flogMain(Station& station) {
     if (station.settings.switches.has("TESTNET")) traceOpens(station);
     runSignedOn(station, recordkeeping, [&] {
-        const MenuCode handedOver = takeHandedOver(station.files, recordkeeping.id);
+        const MenuCode handedOver = takeHandedOver(station, recordkeeping.id);
         TripKeep app(station);
         const HotKeys hotKeys(station, app.aircraft, [&] { return app.acftReg; });
         mainLoop(app, handedOver);

@@ -90,7 +90,7 @@ void dispatch(OpsTally& app, Choice choice) {
 
 void reptMain(Station& station) {
     runSignedOn(station, operationalReports, [&] {
-        const MenuCode handedOver = takeHandedOver(station.files, operationalReports.id);
+        const MenuCode handedOver = takeHandedOver(station, operationalReports.id);
         OpsTally app(station);
         const HotKeys hotKeys(station, app.aircraft);
         MenuLoop menu(app, handedOver);

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -120,6 +124,36 @@ TEST_F(Devices, ACommandReachesTheShellWithTheLettersThatWereTyped) {
     set("COMSPEC", path("interpreter"));
     host.runCommand("mkdir M\x81ller-\x9C\xE1-\xFB");
     EXPECT_EQ(directory.read("asked"), "-c mkdir Müller-£ß-√\n");
+}
+
+TEST_F(Devices, OneProgramAtATimeHasTheTurnToHandOverAndTheOneStartedInItsPlaceGivesItUp) {
+    const auto turnIsFree = [&] {
+        const int probe = open(directory.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool free = flock(probe, LOCK_EX | LOCK_NB) == 0;
+        close(probe);
+        return free;
+    };
+    {
+        PosixHost leaving{directory.path(), directory.path()};
+        leaving.takeHandOverTurn();
+    }
+    EXPECT_FALSE(turnIsFree()) << "the turn outlives the program that took it";
+
+    PosixHost otherStation{directory.path(), directory.path(), 50ms};
+    const auto asked = std::chrono::steady_clock::now();
+    otherStation.takeHandOverTurn();
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 50ms);
+    EXPECT_FALSE(turnIsFree());
+
+    PosixHost started{directory.path(), directory.path()};
+    started.handOverDone();
+    EXPECT_TRUE(turnIsFree());
+    EXPECT_EQ(std::getenv("KOVA_HANDOVER_TURN"), nullptr);
+
+    otherStation.takeHandOverTurn();
+    EXPECT_FALSE(turnIsFree());
+    otherStation.handOverDone();
+    EXPECT_TRUE(turnIsFree());
 }
 
 }  // namespace

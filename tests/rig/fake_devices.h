@@ -64,6 +64,8 @@ public:
     }
     void runCommand(std::optional<std::string_view> command) override { commands.emplace_back(command); }
     MemoryFigures memory() const override { return freeMemory; }
+    void takeHandOverTurn() override { holdsHandOverTurn = true; }
+    void handOverDone() override { holdsHandOverTurn = false; }
 
     /// Puts a program beside the running one; its path is "/programs/" and its name.
     void install(const std::string& name, std::int64_t size = 100'000) {
@@ -74,6 +76,7 @@ public:
     std::map<std::string, ProgramFile> programs;       ///< by name, without ".EXE"
     std::vector<std::optional<std::string>> commands;  ///< no text: the interpreter itself
     MemoryFigures freeMemory{.stack = 8'000, .strings = 40'000, .available = 300'000};
+    bool holdsHandOverTurn = false;
 };
 
 }  // namespace kova::test

@@ -131,6 +131,7 @@ TEST_F(WholeProgram, AProgramOfEightyBytesIsNotAvailableToTripKeep) {
 TEST_F(WholeProgram, AHandOverFileThatCannotBeWrittenStopsTheHandOver) {
     installAll();
     data.write("OPSTALLY.PRM", record("401"));
+    data.write("OPSTALLY.PRM", record("401"));
     run(flogMain);
     disk.failAt(1);
     user.presses(Key::F4, Key::F3);
@@ -138,6 +139,29 @@ TEST_F(WholeProgram, AHandOverFileThatCannotBeWrittenStopsTheHandOver) {
     user.presses(Key::Space);
     EXPECT_TRUE(shows("Aircraft Utilization"));
     EXPECT_EQ(handedTo, "");
+}
+
+TEST_F(WholeProgram, TheTurnToHandOverGoesWithTheProgramUntilItHasReadItsChoice) {
+    installAll();
+    run(flogMain);
+    user.presses(Key::F4, Key::F3);
+    EXPECT_TRUE(host.holdsHandOverTurn);
+    run(reptMain);
+    EXPECT_FALSE(host.holdsHandOverTurn);
+    EXPECT_TRUE(shows("Aircraft Utilization"));
+
+    host.install("DUTYBOOK", 80);
+    run(flogMain);
+    user.presses(Key::F3, Key::F2);
+    EXPECT_FALSE(host.holdsHandOverTurn) << "a program that is not there";
+
+    data.write("OPSTALLY.PRM", record("401"));
+    run(flogMain);
+    disk.failAt(1);
+    user.presses(Key::F4, Key::F3);
+    EXPECT_THAT(screen.row(25), HasSubstr("FULL"));
+    user.presses(Key::Space);
+    EXPECT_FALSE(host.holdsHandOverTurn) << "a hand-over file that cannot be written";
 }
 
 TEST_F(WholeProgram, ARefusedRightWritesNothing) {

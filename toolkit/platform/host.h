@@ -32,6 +32,13 @@ public:
     /// Runs a command through the command interpreter and waits for it; without one, the interpreter itself.
     virtual void runCommand(std::optional<std::string_view> command) = 0;
     virtual MemoryFigures memory() const = 0;
+
+    /// Takes the data directory's turn to hand over, waiting a moment while another station hands over, so
+    /// that no two stations write one hand-over file at once. The turn passes to the program that takes this
+    /// one's place, which gives it up once it has read its hand-over file.
+    virtual void takeHandOverTurn() = 0;
+    /// Gives up the turn that this program took or was passed, if it holds one.
+    virtual void handOverDone() = 0;
 };
 
 }  // namespace kova

@@ -2,12 +2,18 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "toolkit/platform/child_process.h"
 #include "toolkit/platform/code_page.h"
@@ -22,6 +28,23 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr std::size_t signOnBlockSize = 41;
+
+constexpr const char* handOverTurnVariable = "KOVA_HANDOVER_TURN";
+constexpr auto handOverPoll = 20ms;
+
+/// The descriptor of the turn that the program before this one passed on, if it did: one open on the data
+/// directory.
+int passedTurn(const fs::path& dataDirectory) {
+    const std::string text = environmentValue(handOverTurnVariable).value_or("");
+    int number = -1;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    struct stat passed {};
+    struct stat directory {};
+    const bool isTheDirectory = number >= 0 && fstat(number, &passed) == 0 &&
+                                stat(dataDirectory.c_str(), &directory) == 0 &&
+                                passed.st_dev == directory.st_dev && passed.st_ino == directory.st_ino;
+    return isTheDirectory ? number : -1;
+}
 
 /// The entries of a directory that are NAME or NAME.EXE in any case: the former first, capitals first.
 std::vector<fs::path> programCandidates(const fs::path& directory, const std::string& name) {
@@ -109,6 +132,31 @@ MemoryFigures PosixHost::memory() const {
     return {.stack = static_cast<std::int64_t>(std::min<rlim_t>(stack.rlim_cur, available)),
             .strings = available,
             .available = available};
+}
+
+void PosixHost::takeHandOverTurn() {
+    if (turn_ >= 0) return;
+    // Without O_CLOEXEC: the descriptor, and with it the lock, lives on in the program that replaces this
+    // one.
+    const int directory =
+        open(dataDirectory_.c_str(), O_RDONLY | O_DIRECTORY);  // NOLINT(android-cloexec-open)
+    if (directory < 0) return;
+    for (auto waited = 0ms; flock(directory, LOCK_EX | LOCK_NB) != 0; waited += handOverPoll) {
+        if (errno != EWOULDBLOCK || waited >= handOverPatience_) {
+            close(directory);  // the hand-over goes on without the turn
+            return;
+        }
+        std::this_thread::sleep_for(handOverPoll);
+    }
+    turn_ = directory;
+    setenv(handOverTurnVariable, std::to_string(directory).c_str(), 1);
+}
+
+void PosixHost::handOverDone() {
+    const int turn = turn_ >= 0 ? turn_ : passedTurn(dataDirectory_);
+    if (turn >= 0) close(turn);
+    turn_ = -1;
+    unsetenv(handOverTurnVariable);
 }
 
 }  // namespace kova

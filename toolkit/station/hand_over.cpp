@@ -52,11 +52,16 @@ void runProgram(Station& station, Caller caller, const ProgramName& target, std:
     Console& console = station.console;
     if (!hasRight(station.settings, target.right)) return accessDenied(console, caller);
     if (!isPlainName(target.name)) return progMissing(console);
-    if (!writeHandOver(station.files, caller, target, parameter)) return;
+    Host& host = station.machine.host;
+    host.takeHandOverTurn();
+    if (!writeHandOver(station.files, caller, target, parameter)) return host.handOverDone();
 
     if (caller == Caller::OpsTally) console.plsWait();
-    const std::optional<ProgramFile> program = station.machine.host.findProgram(target.name);
-    if (!program || !isStartable(*program, caller)) return progMissing(console);
+    const std::optional<ProgramFile> program = host.findProgram(target.name);
+    if (!program || !isStartable(*program, caller)) {
+        host.handOverDone();
+        return progMissing(console);
+    }
 
     console.printAt(messageRow, screenColumns - lengthOf(message), loadingAttr, message);
     console.plsWait();
@@ -78,14 +83,19 @@ void progMissing(Console& console) {
     console.getKey();
 }
 
-MenuCode takeHandedOver(Files& files, const ProgramName& program) {
+MenuCode takeHandedOver(Station& station, const ProgramName& program) {
+    Files& files = station.files;
     const std::string name = handOverFile(program);
     std::optional<RecordFile> file = files.openExisting(name, HandOverRecord::length, Sharing::Always);
-    if (!file && !files.exists(name)) return MenuCode::Quit;
+    if (!file && !files.exists(name)) {
+        station.machine.host.handOverDone();
+        return MenuCode::Quit;
+    }
 
     const auto record = file ? file->get<HandOverRecord>(HandOverRecord::parameterRecord) : HandOverRecord{};
     file.reset();
     files.remove(name);
+    station.machine.host.handOverDone();
     return static_cast<MenuCode>(roundToInt(valueOf(record[HandOverRecord::menuCode])));
 }
 

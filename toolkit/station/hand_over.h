@@ -43,7 +43,8 @@ void runProgram(Station& station, Caller caller, const ProgramName& target, std:
 /// Says that a program is not available, and waits for a key.
 void progMissing(Console& console);
 
-/// The choice that was handed to a program, or Quit if none was. The hand-over file is gone afterwards.
-MenuCode takeHandedOver(Files& files, const ProgramName& program);
+/// The choice that was handed to a program, or Quit if none was. The hand-over file is gone afterwards, and
+/// the turn to hand over, if it was passed on, is given up.
+MenuCode takeHandedOver(Station& station, const ProgramName& program);
 
 }  // namespace kova
