@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+
 #include "tests/files/two_stations.h"
 
 namespace kova::test {
@@ -46,6 +52,37 @@ TEST_F(Opener, MatchesAnyCaseAndCreatesInUpperCaseOnlyWhenAsked) {
     files.createWork("TEMP.SEQ").write(1, "mine");
     EXPECT_EQ(other.files.openWork("TEMP.SEQ").size(), 0);
     EXPECT_EQ(dataFiles(data.path()), (Snapshot{{"legtypes.dat", "old"}, {"N12.TRP", ""}}));
+}
+
+TEST_F(Opener, ClearsAwayTheWorkFilesOfStationsThatWereKilled) {
+    const ScratchDirectory temporary;
+    setenv("TMPDIR", temporary.path().c_str(), 1);
+    const pid_t killed = fork();
+    if (killed == 0) _exit(0);
+    waitpid(killed, nullptr, 0);
+    const std::string ofTheKilled = "kova-" + std::to_string(killed) + "-a1b2c3";
+    const std::string ofARunning = "kova-" + std::to_string(getpid()) + "-d4e5f6";
+    for (const std::string& name :
+         {ofTheKilled, ofARunning, std::string("kova-1x-abcdef"), std::string("kova-")}) {
+        std::filesystem::create_directory(temporary.path() / name);
+        temporary.write(name + "/TEMP.SEQ", "work");
+    }
+    const auto left = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary.path())) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    };
+    {
+        PosixDisk station(data.path(), data.path());
+        Files files(station, console);
+        files.createWork("TEMP.SEQ");
+        EXPECT_EQ(left().size(), 4U);
+        EXPECT_FALSE(left().contains(ofTheKilled));
+    }
+    EXPECT_EQ(left(), (std::set<std::string>{ofARunning, "kova-1x-abcdef", "kova-"}));
+    unsetenv("TMPDIR");
 }
 
 TEST_F(Opener, FindsSuppliedFilesInTheDataDirectoryFirst) {

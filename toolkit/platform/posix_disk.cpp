@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "toolkit/platform/descriptor.h"
@@ -17,6 +21,40 @@ namespace kova {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A work directory is named after the process that made it: kova-PID-XXXXXX.
+constexpr std::string_view workPrefix = "kova-";
+constexpr std::string_view workUnique = "-XXXXXX";
+
+/// The process that made a work directory, read from its name.
+std::optional<pid_t> makerOf(std::string_view name) {
+    const std::size_t numberEnd = name.size() - std::min(name.size(), workUnique.size());
+    if (!name.starts_with(workPrefix) || numberEnd <= workPrefix.size() || name[numberEnd] != '-') {
+        return std::nullopt;
+    }
+    const char* const first = name.data() + workPrefix.size();
+    const char* const last = name.data() + numberEnd;
+    pid_t maker = 0;
+    const auto [end, error] = std::from_chars(first, last, maker);
+    if (error != std::errc{} || end != last || maker <= 0) return std::nullopt;
+    return maker;
+}
+
+/// Removes the work directories of this user's stations that were killed outright, which could not
+/// clear up after themselves.
+void removeOrphans(const fs::path& temporary) {
+    std::error_code error;
+    for (fs::directory_iterator entry(temporary, error), end; entry != end; entry.increment(error)) {
+        const std::optional<pid_t> maker = makerOf(entry->path().filename().native());
+        struct stat status {};
+        if (maker && ::kill(*maker, 0) != 0 && errno == ESRCH &&
+            ::lstat(entry->path().c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            status.st_uid == ::geteuid()) {
+            std::error_code ignored;
+            fs::remove_all(entry->path(), ignored);
+        }
+    }
+}
 
 DosError dosErrorOf(int hostError) {
     switch (hostError) {
@@ -255,7 +293,10 @@ const fs::path& PosixDisk::workDirectory() {
     if (workDirectory_.empty()) {
         std::error_code error;
         const fs::path temporary = fs::temp_directory_path(error);
-        std::string path = (error ? fs::path("/tmp") : temporary) / "kova-XXXXXX";
+        const fs::path directory = error ? fs::path("/tmp") : temporary;
+        removeOrphans(directory);
+        std::string path =
+            directory / (std::string(workPrefix) + std::to_string(::getpid()) + std::string(workUnique));
         if (::mkdtemp(path.data()) == nullptr) throwHostError(path);
         workDirectory_ = path;
     }
