@@ -155,6 +155,11 @@ TEST_F(WholeProgram, TheTurnToHandOverGoesWithTheProgramUntilItHasReadItsChoice)
     user.presses(Key::F3, Key::F2);
     EXPECT_FALSE(host.holdsHandOverTurn) << "a program that is not there";
 
+    run(flogMain);
+    user.presses(Key::F5, Key::F8);
+    EXPECT_EQ(handedTo, "/programs/ARCHIVE");
+    EXPECT_FALSE(host.holdsHandOverTurn) << "a program that would never give the turn up";
+
     data.write("OPSTALLY.PRM", record("401"));
     run(flogMain);
     disk.failAt(1);

@@ -41,6 +41,12 @@ bool writeHandOver(Files& files, Caller caller, const ProgramName& target, std::
     });
 }
 
+/// Only this system's programs give the turn to hand over up once they have read their file; any other would
+/// keep it for as long as it runs.
+bool passesTheTurn(const ProgramName& target) {
+    return target.name == tripKeepProgram.name || target.name == opsTallyProgram.name;
+}
+
 bool isStartable(const ProgramFile& program, Caller caller) {
     return program.size > (caller == Caller::TripKeep ? HandOverRecord::length : 0);
 }
@@ -53,7 +59,7 @@ void runProgram(Station& station, Caller caller, const ProgramName& target, std:
     if (!hasRight(station.settings, target.right)) return accessDenied(console, caller);
     if (!isPlainName(target.name)) return progMissing(console);
     Host& host = station.machine.host;
-    host.takeHandOverTurn();
+    if (passesTheTurn(target)) host.takeHandOverTurn();
     if (!writeHandOver(station.files, caller, target, parameter)) return host.handOverDone();
 
     if (caller == Caller::OpsTally) console.plsWait();
