@@ -1,4 +1,4 @@
-// Two real programs that want the same aircraft.
+// Two real programs that want the same aircraft, with network mode off and on.
 
 #include <csignal>
 
@@ -12,8 +12,14 @@ namespace {
 constexpr std::string_view holdingIt = "Enter Flight Date";
 constexpr std::string_view inUsePrompt = "RE-TRY (Y/N)?";
 
-class RealStations : public LogsheetTest {
+class RealStations : public LogsheetTest, public ::testing::WithParamInterface<bool> {
 protected:
+    RealStations() {
+        RecordFile company = openCompany(files);
+        storeSetting(company, CompanyInstallation::number, CompanyInstallation::network,
+                     GetParam() ? 'N' : ' ');
+    }
+
     static Tmux& picksTheAircraft(Tmux& station) {
         station.waitFor(cover).presses(Key::F1, Key::F1);
         return station.waitFor(aircraftPick).presses(Key::Enter);
@@ -25,7 +31,7 @@ protected:
                         .environment = {{"TMPDIR", temporary.path()}}};
 };
 
-TEST_F(RealStations, GetAnAircraftOnlyOnceTheOtherHasLeftItOrDied) {
+TEST_P(RealStations, GetAnAircraftOnlyOnceTheOtherHasLeftItOrDied) {
     Tmux first(launch);
     Tmux second(launch);
     picksTheAircraft(first).waitFor(holdingIt);
@@ -38,6 +44,8 @@ TEST_F(RealStations, GetAnAircraftOnlyOnceTheOtherHasLeftItOrDied) {
     EXPECT_EQ(second.signal(SIGKILL).exitStatus(), 128 + SIGKILL);
     first.presses("Y").waitFor(holdingIt);
 }
+
+INSTANTIATE_TEST_SUITE_P(InNetworkMode, RealStations, ::testing::Bool());
 
 }  // namespace
 }  // namespace kova::test
