@@ -112,8 +112,9 @@ void Monkey::planExit() {
     if (const int width = fieldWidth(); width > 0 && dice_.percent(30)) {
         return dice_.percent(30) ? planBlanking() : planEntry(width);
     }
-    planned_.push_back(
-        dice_.oneOf({Key::Esc, Key::Enter, Key::F1, keyOf('Y'), keyOf('N'), keyOf('S'), keyOf('Q')}));
+    // Alt-B lets the cursor into fields that a window has covered, such as a damaged help page.
+    planned_.push_back(dice_.oneOf(
+        {Key::Esc, Key::Enter, Key::F1, Key::AltB, keyOf('Y'), keyOf('N'), keyOf('S'), keyOf('Q')}));
 }
 
 void Monkey::planMenuChoice() {
