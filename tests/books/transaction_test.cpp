@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <thread>
 
@@ -9,6 +10,11 @@ namespace {
 using ::testing::Pair;
 
 enum class Task { Add, Modify, Rekey, Delete };
+
+void PrintTo(Task task, std::ostream* out) {
+    constexpr std::array names{"Add", "Modify", "Rekey", "Delete"};
+    *out << names.at(static_cast<int>(task));
+}
 
 class SaveWithAFault : public BooksTest, public ::testing::WithParamInterface<Task> {
 protected:
