@@ -46,13 +46,17 @@ void memSort(Console& console, RecordFile& file, int count, Precedes precedes) {
     console.printAt(statusRow, 1, Clr::Note,
                     "SORT: 0% |----|----|----|----|----|----|----|----|----|----| 100%");
     const std::string run = readRun(file, 1, count);
+    const std::vector<std::string_view> sorted = sortedRecords(run, file.recordLength(), precedes);
+    // The records go back a stretch of the bar at a time: one write each, not one a record.
+    std::string stretch;
     int written = 0;
-    int marked = 0;
-    for (const std::string_view record : sortedRecords(run, file.recordLength(), precedes)) {
-        file.write(++written, record);
-        for (; marked <= written * barSteps / count; ++marked) {
-            console.printAt(statusRow, barColumn + marked, Clr::Prompt, ">");
-        }
+    for (std::int64_t marked = 0; marked <= barSteps; ++marked) {
+        const auto upTo = static_cast<int>(marked * count / barSteps);
+        stretch.clear();
+        for (int record = written; record < upTo; ++record) stretch += sorted[record];
+        if (!stretch.empty()) file.write(written + 1, stretch);
+        written = upTo;
+        console.printAt(statusRow, barColumn + static_cast<int>(marked), Clr::Prompt, ">");
     }
 }
 
