@@ -183,6 +183,11 @@ TEST_F(Opener, AsksBeforeOverwritingOutput) {
     EXPECT_EQ(errorOf([&] { files.createOutput("nowhere/list", false); }), DosError::PathNotFound);
 }
 
+TEST_F(Opener, WritesOutputUnderTheNameThatTheUserSaw) {
+    files.createOutput("M\x9ALLER.TXT", false)->close();
+    EXPECT_TRUE(data.has("MÜLLER.TXT"));
+}
+
 TEST_F(Opener, ReportsOutputThatCouldNotBeWritten) {
     auto output = files.createOutput("/dev/full", false);
     output->writeLine("lost");

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/platform/code_page.h"
 #include "toolkit/platform/descriptor.h"
 #include "toolkit/platform/signals.h"
 
@@ -276,7 +277,8 @@ DiskSpace PosixDisk::space(Place place) const {
 }
 
 fs::path PosixDisk::locate(Place place, std::string_view name) {
-    std::string spelt(name);
+    // A path that the user typed names the host's file with the letters that the user saw.
+    std::string spelt = place == Place::UserPath ? hostText(name) : std::string(name);
     std::ranges::replace(spelt, '\\', '/');
     const bool hasDirectory = spelt.find('/') != std::string::npos;
     if (spelt.find('\0') != std::string::npos || (hasDirectory && place != Place::UserPath)) {
