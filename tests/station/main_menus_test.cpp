@@ -131,7 +131,6 @@ TEST_F(WholeProgram, AProgramOfEightyBytesIsNotAvailableToTripKeep) {
 TEST_F(WholeProgram, AHandOverFileThatCannotBeWrittenStopsTheHandOver) {
     installAll();
     data.write("OPSTALLY.PRM", record("401"));
-    data.write("OPSTALLY.PRM", record("401"));
     run(flogMain);
     disk.failAt(1);
     user.presses(Key::F4, Key::F3);
@@ -139,6 +138,7 @@ TEST_F(WholeProgram, AHandOverFileThatCannotBeWrittenStopsTheHandOver) {
     user.presses(Key::Space);
     EXPECT_TRUE(shows("Aircraft Utilization"));
     EXPECT_EQ(handedTo, "");
+    EXPECT_FALSE(host.holdsHandOverTurn) << "the turn is given up";
 }
 
 TEST_F(WholeProgram, TheTurnToHandOverGoesWithTheProgramUntilItHasReadItsChoice) {
@@ -159,14 +159,6 @@ TEST_F(WholeProgram, TheTurnToHandOverGoesWithTheProgramUntilItHasReadItsChoice)
     user.presses(Key::F5, Key::F8);
     EXPECT_EQ(handedTo, "/programs/ARCHIVE");
     EXPECT_FALSE(host.holdsHandOverTurn) << "a program that would never give the turn up";
-
-    data.write("OPSTALLY.PRM", record("401"));
-    run(flogMain);
-    disk.failAt(1);
-    user.presses(Key::F4, Key::F3);
-    EXPECT_THAT(screen.row(25), HasSubstr("FULL"));
-    user.presses(Key::Space);
-    EXPECT_FALSE(host.holdsHandOverTurn) << "a hand-over file that cannot be written";
 }
 
 TEST_F(WholeProgram, ARefusedRightWritesNothing) {
