@@ -1,6 +1,9 @@
 #include "flightlog/charging/leg_charge.h"
 
+#include <algorithm>
 #include <set>
+
+#include "toolkit/values/numbers.h"
 
 namespace kova {
 namespace {
@@ -148,6 +151,11 @@ private:
 double billed(double amount, const MoneyFormat& money) {
     constexpr int roomForAnyCharge = 14;
     return dolDec(amount, roomForAnyCharge, money).value;
+}
+
+std::string chargedText(double amount, int width, const MoneyFormat& money) {
+    if (const Money shown = dolDec(amount, width, money); shown.value > 0) return shown.text;
+    return padLeft(fixedText(0, std::max(money.dolDecimals, 0), money.decChar), width);
 }
 
 PaxGrid legCharge(PaxGrid grid, const LegChargeSettings& settings, const FlownLeg& leg,

@@ -58,6 +58,9 @@ struct FlownLeg {
 /// An amount as it is billed: rounded to the company's decimals, and never negative.
 double billed(double amount, const MoneyFormat& money);
 
+/// A charge or total as it is shown: nothing, which money texts leave blank, is written as 0.00.
+std::string chargedText(double amount, int width, const MoneyFormat& money);
+
 /// The grid with its charges and totals worked out; doing so again changes nothing.
 ///
 /// A computed charge below 1 is not made, and the first of those who split a charge takes what rounding

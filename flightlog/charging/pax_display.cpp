@@ -27,10 +27,7 @@ constexpr int nameWidth = 23;
 constexpr int totalWidth = 10;
 
 std::string amountText(double amount, int width, const MoneyFormat& money) {
-    if (const Money shown = dolDec(amount, width, money); shown.value > 0) {
-        return leftJustify(shown.text, width);
-    }
-    return padLeft(fixedText(0, std::max(money.dolDecimals, 0), money.decChar), width);
+    return leftJustify(chargedText(amount, width, money), width);
 }
 
 std::string cityOf(const OpenLeg& leg, std::string_view code) {

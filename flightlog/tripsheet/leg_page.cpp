@@ -1,5 +1,6 @@
 #include <array>
 
+#include "flightlog/charging/leg_charge.h"
 #include "flightlog/charging/leg_settings.h"
 #include "flightlog/tripsheet/sheet_pages.h"
 #include "records/rates.h"
@@ -116,6 +117,11 @@ private:
         return ifCharging(pages_.money(amount, chargeWidth), chargeWidth);
     }
 
+    /// What a party owes is written out even when it is nothing, as on the passenger screen.
+    std::string owedText(double amount) const {
+        return ifCharging(chargedText(amount, chargeWidth, program_.money()), chargeWidth);
+    }
+
     void writeFlight() {
         const std::string route =
             join("LEG", numberText(legNo_), "     FROM: ", leg_.fromCity, " TO: ", leg_.toCity);
@@ -212,7 +218,7 @@ private:
         pages_.tripSheetPage();
         pages_.line();
         pages_.line(join("*** Total Charges to be Paid by ", partyTitle(leg_.mode), partyName(party), ": ",
-                         chargeText(party.total), " ***"));
+                         owedText(party.total), " ***"));
     }
 
     void writeCosts() {

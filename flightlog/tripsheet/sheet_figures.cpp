@@ -1,6 +1,7 @@
 #include "flightlog/tripsheet/sheet_figures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flightlog/charging/pax_grid.h"
 #include "toolkit/values/numbers.h"
@@ -10,12 +11,8 @@ namespace {
 
 /// The legs as they are charged. Where the company charges nobody, amounts stored earlier do not count.
 std::vector<ChargedLeg> chargedLegs(const Logsheet& sheet) {
-    Company& company = sheet.program.company;
-    // Meeting a client switches clients on, which a mere printout must not.
-    const bool quoteClients = company.quoteClients;
     std::vector<ChargedLeg> legs = chargeTrip(sheet);
-    company.quoteClients = quoteClients;
-    if (company.chgPax) return legs;
+    if (sheet.program.company.chgPax) return legs;
     for (ChargedLeg& leg : legs) {
         leg.grid.partyTotal = 0;
         for (PaxRow& row : leg.grid.rows) row.charge.reset();
@@ -29,15 +26,15 @@ double listedCharges(const PaxGrid& grid) {
     return total;
 }
 
-/// The row of a party who is on board holds all that the party owes. Takes out of it what other rows show.
-void listChargesOnce(ChargedLeg& leg, const MoneyFormat& money) {
-    PaxGrid& grid = leg.grid;
+/// The row of a party who is on board shows all that the party owes, and so what other rows charge to the
+/// party as well. Gives that row with the part of its charge that is listed twice.
+std::pair<const PaxRow*, double> listedTwice(const ChargedLeg& leg, const MoneyFormat& money) {
+    const PaxGrid& grid = leg.grid;
     const auto partyRow = std::ranges::find_if(grid.rows, [&](const PaxRow& row) {
         return row.code == leg.settings.partyCode && row.charge == grid.partyTotal;
     });
-    if (partyRow == grid.rows.end()) return;
-    const double listedTwice = billed(listedCharges(grid) - grid.totalCharges, money);
-    partyRow->charge = billed(grid.partyTotal - listedTwice, money);
+    if (partyRow == grid.rows.end()) return {nullptr, 0};
+    return {&*partyRow, billed(listedCharges(grid) - grid.totalCharges, money)};
 }
 
 Department departmentOf(const PassengerRec& passenger) {
@@ -51,11 +48,13 @@ public:
 
     SheetFigures gather() && {
         int legNo = 0;
-        for (ChargedLeg& charged : chargedLegs(sheet_)) {
-            if (namesParty(charged.settings.mode)) listChargesOnce(charged, program_.money());
+        for (const ChargedLeg& charged : chargedLegs(sheet_)) {
             if (!figures_.legs.emplace_back(legOf(++legNo, charged)).assessed) continue;
+            const auto [partyRow, twice] = namesParty(charged.settings.mode)
+                                               ? listedTwice(charged, program_.money())
+                                               : std::pair<const PaxRow*, double>{nullptr, 0};
             for (const PaxRow& row : charged.grid.rows) {
-                if (row.counts()) addSeat(legNo, charged.settings.mode, row);
+                if (row.counts()) addSeat(legNo, charged.settings.mode, row, &row == partyRow ? twice : 0);
             }
         }
         return std::move(figures_);
@@ -122,13 +121,14 @@ private:
         return Payer{std::string((*found)[PassengerRec::name]), departmentOf(*found)};
     }
 
-    void addSeat(int legNo, ChargeTo mode, const PaxRow& row) {
+    void addSeat(int legNo, ChargeTo mode, const PaxRow& row, double alsoListed) {
         SheetSeat seat{.legNo = legNo,
                        .purpose = row.purpose,
                        .method = row.method,
                        .reason = row.reason,
                        .chargeTo = isBlank(row.chargeTo) ? row.code : row.chargeTo,
-                       .charge = row.charge.value_or(0)};
+                       .charge = row.charge.value_or(0),
+                       .alsoListed = alsoListed};
         if (const auto reason = reasons_.find<ReasonRec>(row.reason)) {
             seat.reasonText = (*reason)[ReasonRec::comment];
         }
@@ -137,11 +137,8 @@ private:
         seat.payer =
             toClient && row.method != ChargeMethod::Sifl ? client(seat.chargeTo) : passenger(seat.chargeTo);
         Department department{.text = row.companyDept, .isClient = toClient};
-        if (isBlank(row.chargeTo) && seat.payer) {
-            // With nobody named, the department that was typed is charged, else the passenger's own.
-            if (isBlank(department.text)) department = seat.payer->department;
-            seat.payer->department = department;
-        }
+        // With nobody named, the passenger pays, from his own company and department.
+        if (isBlank(row.chargeTo) && seat.payer) department = seat.payer->department;
         accountOf(row.code, department).seats.push_back(std::move(seat));
     }
 
@@ -173,14 +170,14 @@ bool Account::uses(ChargeMethod method) const {
 
 double Account::total() const {
     double sum = 0;
-    for (const SheetSeat& seat : seats) sum += seat.charge;
+    for (const SheetSeat& seat : seats) sum += seat.counted();
     return sum;
 }
 
 double Account::totalLessSifl() const {
     double sum = 0;
     for (const SheetSeat& seat : seats) {
-        if (seat.method != ChargeMethod::Sifl) sum += seat.charge;
+        if (seat.method != ChargeMethod::Sifl) sum += seat.counted();
     }
     return sum;
 }

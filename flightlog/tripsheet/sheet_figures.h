@@ -2,8 +2,9 @@
 
 // What a trip sheet says, apart from how it is laid out.
 //
-// Every amount that a trip charges is in exactly one place: the charge of a seat, or the remainder of a leg's
-// party. The leg pages list these and the summaries add them up, so the two cannot differ.
+// Every amount that a trip charges is counted in exactly one place: the charge of a seat, or the remainder of
+// a leg's party. The leg pages list the charges as the passenger screen shows them, and the summaries add up
+// what each of them counts, so the two cannot differ.
 
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ struct SheetSeat {
     std::string chargeTo;
     std::optional<Payer> payer;  ///< whom chargeTo stands for, if that is known
     double charge = 0;
+    /// The part of the charge that other seats of the leg show as well: an authorizer or client on board is
+    /// shown all that the party owes, the charges typed for others included.
+    double alsoListed = 0;
+
+    double counted() const { return charge - alsoListed; }
 };
 
 /// The flights of one passenger that are charged to one department.

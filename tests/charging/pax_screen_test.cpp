@@ -88,13 +88,26 @@ TEST_F(PaxScreen, KeepsATypedChargeAndDepartmentWithAnyDecimalCharacter) {
     expectToComeBackUnchanged();
 }
 
+// Where either width is 0, the company and department are one text, and all of it shows.
 TEST_F(PaxScreen, WithoutChargingAsksOnlyForCodeAndDepartment) {
+    struct Case {
+        int company;
+        int department;
+        const char* own;  ///< the passenger's text, where it is one field
+        const char* typed;
+    };
     app.company.chgPax = false;
-    for (const int company : {0, 4}) {
-        app.company.paxWidths = {.company = company, .department = 14 - company};
+    for (const Case& c : {Case{0, 14, "SALES     ", "LEGAL     "}, Case{4, 10, nullptr, "SALE LEGAL"},
+                          Case{14, 0, "SALES     ", "LEGAL     "}}) {
+        SCOPED_TRACE(c.company);
+        app.company.paxWidths = {.company = c.company, .department = c.department};
         begin();
-        user.presses(Key::Enter).fills("BAKER").presses(Key::End, Key::Esc).fills("LEGAL");
-        EXPECT_EQ(screen.at(17, 37, 10), company == 0 ? "LEGAL     " : "SALE LEGAL");
+        user.presses(Key::Enter).fills("BAKER");
+        if (c.own != nullptr) {
+            EXPECT_EQ(screen.at(17, 37, 10), c.own);
+        }
+        user.presses(Key::End, Key::Esc).fills("LEGAL");
+        EXPECT_EQ(screen.at(17, 37, 10), c.typed);
         EXPECT_EQ(words(23), "7");
         beeps();
         user.presses(Key::F7);
@@ -145,6 +158,27 @@ TEST_F(PaxScreen, ChargesWhomTheModeSays) {
     visit();
     user.presses(Key::F3, Key::F7).fills("", "", "G").presses(Key::F3);
     EXPECT_EQ(words(18), "2 BAKER Baker, Mary B N BAKER SALES 525.00");
+}
+
+// An authorizer's code is no client's, nor the other way round.
+TEST_F(PaxScreen, AnotherPartyModeEmptiesTheParty) {
+    app.company.quoteClients = true;
+    sample::addClient(app, {"ACME", "ACME HOLDINGS INCORPORATED"});
+    begin();
+    user.presses(Key::Enter);
+    seats({"ADAMS"});
+    user.presses(Key::F7).fills("", "", "A", "BAKER").presses(Key::F3);
+    EXPECT_EQ(words(17), "1 ADAMS Adams, John B N BAKER SALES 0.00");
+
+    user.presses(Key::F7).fills("", "", "C");
+    EXPECT_EQ(screen.at(10, 64, 5), "     ");
+    user.presses("ACME", Key::F3);
+    EXPECT_EQ(words(17), "1 ADAMS Adams, John B N ACME ACME HOLDINGS 0.00");
+
+    user.presses(Key::F7).fills("", "", "A");
+    EXPECT_EQ(screen.at(10, 64, 5), "     ");
+    user.presses("CLARK", Key::F3);
+    EXPECT_EQ(words(17), "1 ADAMS Adams, John B N CLARK GUEST 0.00");
 }
 
 TEST_F(PaxScreen, RefusesWhatItDoesNotKnow) {

@@ -112,7 +112,7 @@ TEST_F(SheetDelivery, ATripWithoutPassengersIsShownAfterAWarning) {
     EXPECT_EQ(count(viewed(), "****NO CHARGES ASSESSED****"), 2);
 }
 
-TEST_F(SheetDelivery, ChangesNeitherTheTripNorTheSettings) {
+TEST_F(SheetDelivery, ChangesNothingButLetsTheClientItMetBeCharged) {
     enter(thereAndBack().charged(ChargeBasis::Kilometre, "3", ChargeTo::Client, "ACME"));
     // Stale charges, and a client's leg whose charge record has been lost.
     sheet->trip.leg(1).record.set(TripLeg::flightTime, 200);
@@ -125,7 +125,7 @@ TEST_F(SheetDelivery, ChangesNeitherTheTripNorTheSettings) {
     EXPECT_THAT(words(viewed()), HasSubstr("\nEXECUTIVE 2000.00\n"));
     user.presses(Key::F10);
     EXPECT_FALSE(sheet->tripChanged());
-    EXPECT_FALSE(app.company.quoteClients);
+    EXPECT_TRUE(app.company.quoteClients) << "as on the passenger screen, for the rest of the run";
     EXPECT_EQ(screen.row(10), "the entry screen");
 }
 

@@ -95,6 +95,26 @@ TEST_F(SheetLayout, WithoutChargingLeavesRoomToWriteAndIgnoresOldAmounts) {
     EXPECT_THAT(text, EndsWith("TOTAL CHARGES\n\nTOTAL CHARGE FOR THIS TRIP =\n"));
 }
 
+TEST_F(SheetLayout, ALegThatNobodyCanBeChargedForOwesItsPartyNothing) {
+    constexpr int training = 6;
+    struct Case {
+        ChargeTo mode;
+        const char* party;
+        const char* paidBy;
+    };
+    for (const Case& c : {Case{ChargeTo::Authorizer, "ADAMS", "Authorizer Adams, John - Dept: EXECUTIVE"},
+                          Case{ChargeTo::Client, "ACME", "Client Acme Holdings International"},
+                          Case{ChargeTo::Requestor, "", "Requestor Baker, Mary - Dept: SALES"}}) {
+        SCOPED_TRACE(c.paidBy);
+        sample::TripBuilder trip = newTrip();
+        trip.leg("KTEB", "KBED", 160).times(900, 910, 1010, 1020).type(training);
+        trip.charged(ChargeBasis::FlatRate, "300", c.mode, c.party).passenger({"BAKER"});
+        const std::string text = words(sheetOf(trip));
+        EXPECT_THAT(text, HasSubstr("TRAINING\n ****NO CHARGES ASSESSED****\n"));
+        EXPECT_THAT(text, HasSubstr(join("\n*** Total Charges to be Paid by ", c.paidBy, ": 0.00 ***\n")));
+    }
+}
+
 TEST_F(SheetLayout, TheLargestTripLosesNobodyAndOverrunsNoPage) {
     constexpr int linesOnPaper = 66;
     plane.set(AircraftRec::seats, "18");

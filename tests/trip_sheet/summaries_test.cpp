@@ -29,6 +29,16 @@ protected:
         }
         return trim(charges);
     }
+
+    /// The charge stored for each seat of leg 1, in the form of legCharges.
+    std::string storedCharges(int seats) const {
+        std::string charges;
+        for (int slot = 1; slot <= seats; ++slot) {
+            const double charge = sheet->trip.leg(1).extension.amount(TripXLeg::charge(slot));
+            charges += (charge > 0 ? trim(dolDec(charge, 10, MoneyFormat()).text) : "-") + ' ';
+        }
+        return trim(charges);
+    }
 };
 
 Seat typed(const char* code, float charge, const char* chargeTo = "") {
@@ -68,8 +78,8 @@ TEST_F(SheetSummaries, AgreeWithTheLegInEveryMode) {
          "EXECUTIVE 1000.00|GUEST 1000.00", "2000.00"},
         {"entered twice", Split, "", {{"BAKER"}, {"BAKER"}}, "500.00 500.00", "",
          "Baker, Mary SALES 1.00 100 1000.00", "SALES 1000.00", "1000.00"},
-        {"a typed department", Split, "", {{.code = "BAKER", .chargeTo = " ", .companyDept = "LEGAL"}}, "1000.00", "",
-         "Baker, Mary LEGAL 1.00 100 1000.00", "LEGAL 1000.00", "1000.00"},
+        {"charged to nobody", Split, "", {{.code = "BAKER", .chargeTo = " ", .companyDept = "LEGAL"}}, "1000.00", "",
+         "Baker, Mary SALES 1.00 100 1000.00", "SALES 1000.00", "1000.00"},
         {"requestor", Requestor, "", {{"BAKER"}, typed("CLARK", 200)}, "1000.00 200.00",
          "Requestor Baker, Mary - Dept: SALES: 1200.00",
          "Baker, Mary SALES 1.00 100 1000.00|Clark, Paul SALES 1.00 100 200.00", "SALES 1200.00", "1200.00"},
@@ -77,7 +87,7 @@ TEST_F(SheetSummaries, AgreeWithTheLegInEveryMode) {
          "Authorizer Adams, John - Dept: EXECUTIVE: 1200.00",
          "Baker, Mary SALES 1.00 100 50.00|Clark, Paul EXECUTIVE 1.00 100 200.00",
          "EXECUTIVE 1200.00|SALES 50.00", "1250.00"},
-        {"authorizer on board", Authorizer, "ADAMS", {{"BAKER"}, {"ADAMS"}, typed("CLARK", 200)}, "- 1000.00 200.00",
+        {"authorizer on board", Authorizer, "ADAMS", {{"BAKER"}, {"ADAMS"}, typed("CLARK", 200)}, "- 1200.00 200.00",
          "Authorizer Adams, John - Dept: EXECUTIVE: 1200.00",
          "Adams, John EXECUTIVE 1.00 100 1000.00|Baker, Mary EXECUTIVE 1.00 100|Clark, Paul EXECUTIVE 1.00 100 200.00",
          "EXECUTIVE 1200.00", "1200.00"},
@@ -109,6 +119,7 @@ TEST_F(SheetSummaries, AgreeWithTheLegInEveryMode) {
         const std::string text = words(whole);
 
         EXPECT_EQ(legCharges(whole), c.onTheLeg);
+        EXPECT_EQ(storedCharges(static_cast<int>(std::ssize(c.seats))), c.onTheLeg);
         EXPECT_EQ(count(text, join("to be Paid by ", c.paidBy)), hasParty(c.mode) ? 1 : 0) << text;
         EXPECT_EQ(linesUnder(text, "DIST TOTAL CHARGES"), c.byPassenger);
         EXPECT_EQ(linesUnder(text, "DEPT TOTAL CHARGES"), c.byDepartment);
