@@ -1,6 +1,5 @@
 #include "reports/common/reported_leg.h"
 
-#include "toolkit/values/numbers.h"
 #include "toolkit/values/times.h"
 
 namespace kova {
@@ -18,15 +17,6 @@ int ReportedLeg::namedIn(int slots) const {
     int named = 0;
     for (int slot = 1; slot <= slots; ++slot) named += hasPassenger(slot) ? 1 : 0;
     return named;
-}
-
-std::optional<ChgRec> ReportedLeg::ownChargeRecord() const {
-    const std::optional<ChgRec> charges = chargeRecord();
-    if (!charges || header.hasCrewGrid()) return charges;
-    const bool namesLeg = valueOf((*charges)[ChgRec::date]) == valueOf(header[TripHdr::dateKey]) &&
-                          (*charges)[ChgRec::logNumber] == header[TripHdr::logNumber] &&
-                          valueOf((*charges)[ChgRec::legNumber]) == number;
-    return namesLeg ? charges : std::nullopt;
 }
 
 bool ReportedLeg::authorized() const {

@@ -29,9 +29,6 @@ public:
 
     /// How the leg is charged, if that is on file.
     std::optional<ChgRec> chargeRecord() const { return trip_.chargeRecord(record); }
-    /// The same, if it can be relied on. In a trip without a crew grid the record's number may be a leftover
-    /// of the older layout, so there the record must also name this leg.
-    std::optional<ChgRec> ownChargeRecord() const;
     /// The company and department that the leg names for a slot, if any.
     std::optional<std::string> deptText(int slot) const { return trip_.deptText(extension(), slot); }
     double slotCharge(int slot) const { return extension().amount(TripXLeg::charge(slot)); }
@@ -41,7 +38,8 @@ public:
     /// Whether the leg names an authorizer who is charged for it.
     bool authorized() const;
     /// Whether the trip also holds that authorizer's amount, which then stands for the charges of all aboard.
-    bool authorizerPays() const { return authorized() && (header.hasCrewGrid() || ownChargeRecord()); }
+    /// Only a trip with a crew grid does; one of the older layout holds the charges slot by slot.
+    bool authorizerPays() const { return authorized() && header.hasCrewGrid(); }
     /// What the reports by department put down to a slot. An authorizer's whole amount goes to the first.
     double charge(int slot) const;
 

@@ -76,7 +76,8 @@ private:
     void takeLeg(const ReportedLeg& leg) {
         if (!program_.settings.legTypes.takesNames(leg.record[TripLeg::legType])) return;
         common_ = commonPart(leg);
-        const std::optional<ChgRec> charges = leg.ownChargeRecord();
+        // A trip of the older layout, which has no crew grid, is read by its extension records alone.
+        const std::optional<ChgRec> charges = leg.header.hasCrewGrid() ? leg.chargeRecord() : std::nullopt;
         const std::optional<Party> party = charges ? partyOf(leg, *charges) : partyOf(leg);
         if (party && !departments_.passesFilters(party->department)) return;
 

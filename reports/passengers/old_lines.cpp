@@ -29,6 +29,7 @@ public:
           departments_(selection, company_.paxWidths),
           grouping_(selection, company_.paxWidths),
           tally_(program),
+          oncePerLeg_(timesOncePerLeg(selection)),
           room_(lines.room()) {}
 
     void takeAircraft(const AircraftRec& aircraft) {
@@ -50,7 +51,7 @@ private:
         Line line = legLine(leg);
         line.set(Line::aircraft, aircraft[AircraftRec::registration]);
         tally_.beginLeg(leg.type());
-        tally_.addTime(line.minutes());
+        if (oncePerLeg_) tally_.addTime(line.minutes());
 
         const int passengers = legTypes.carriesPassengers(leg.type()) ? leg.record.paxCount() : 0;
         const int slots = std::max(aircraft.maxPax(), passengers);
@@ -98,6 +99,7 @@ private:
         line.set(Line::charge,
                  dolDec(leg.charge(slot), Line::charge.width, program_.console.settings().money).text);
         lines_.append(line);
+        if (!oncePerLeg_) tally_.addTime(line.minutes());
         tally_.addLine(line);
         if (room_ && static_cast<float>(lines_.count()) > *room_ - roomToSpare) {
             throw DiskError(DosError::DiskFull, std::string(lines_.name()));
@@ -111,10 +113,17 @@ private:
     Departments departments_;
     OldGrouping grouping_;
     OldPaxTally tally_;
+    bool oncePerLeg_;
     std::optional<float> room_;
 };
 
 }  // namespace
+
+bool timesOncePerLeg(const Selection& selection) {
+    return std::ranges::all_of(selection.aircraft, [](const AircraftRec& aircraft) {
+        return contains("RA", aircraft[AircraftRec::chargeToMode]);
+    });
+}
 
 OldGrouping::OldGrouping(const Selection& selection, const PaxWidths& widths)
     : departments_(selection, widths) {

@@ -94,6 +94,9 @@ private:
     std::unordered_set<std::string> aboard_;  ///< those who have been counted on this trip
 };
 
+/// Whether one party answers for each leg. Otherwise a leg's time counts for each passenger on it.
+bool timesOncePerLeg(const Selection& selection);
+
 /// Appends the lines of the selection's trips, and returns the totals of all departments.
 OldPaxTotals oldPaxExtract(OpsTally& program, const Selection& selection, WorkRecords<OldPaxRec>& lines);
 

@@ -85,13 +85,6 @@ std::string_view summaryTitles(DistUnit unit) {
     return "TRIPS  LEGS   N.M.   PAX    MILES      TIME     CHARGE     N.M. = NAUTICAL MILES";
 }
 
-/// Whether one party answers for each leg. Otherwise a leg's time counts for each passenger on it.
-bool timesOncePerLeg(const Selection& selection) {
-    return std::ranges::all_of(selection.aircraft, [](const AircraftRec& aircraft) {
-        return contains("RA", aircraft[AircraftRec::chargeToMode]);
-    });
-}
-
 bool differ(const std::optional<Line>& above, const Line& line, TextField field) {
     return !above || (*above)[field] != line[field];
 }

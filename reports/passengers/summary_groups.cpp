@@ -185,6 +185,7 @@ private:
 
     /// The name and, at its right, the part of the passenger's department that the group does not tell.
     std::string passengerText(const Line& line) {
+        if (!line.hasPassenger()) return authorizerText(line);
         const std::string_view code = line[Line::passenger];
         const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
         std::string text =
@@ -198,6 +199,13 @@ private:
         const std::string part =
             ' ' + trim(departments.byCompany() ? departments.departmentOf(own) : departments.companyOf(own));
         return text.replace(PassengerRec::name.width - part.size(), part.size(), part);
+    }
+
+    /// A line without a passenger is that of an authorizer who is charged for a leg with nobody of the group
+    /// aboard. It names the authorizer, as the group's totals do.
+    std::string authorizerText(const Line& line) {
+        const std::string_view code = line[Line::groupPassenger];
+        return leftJustify(join(trim(paxNameOr(program_.passengers, code, code)), " (A)"), passengerWidth);
     }
 
     /// The amount ends in the same column as the charges above it.

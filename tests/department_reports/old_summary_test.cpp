@@ -67,6 +67,19 @@ TEST_F(OldSummary, CountsTimeOncePerLegForRequestersAndPassengersOncePerTrip) {
     EXPECT_EQ(linesWith("PAX FLIGHTS"), Lines(2, "1 2 300 2 600 1.33 <=== PAX FLIGHTS ONLY"));
 }
 
+TEST_F(OldSummary, AllDepartmentsAddUpTheFiguresOfTheGroupsTimeIncluded) {
+    flies("N100KV", hop(900503, "101", {"ADAMS", "BAKER", "DAVIS"}));
+    reports();
+    EXPECT_THAT(linesWith("SUMMARY FOR"),
+                ElementsAre(EndsWith("ACME /SALES"), EndsWith("BOLT /SALES"), EndsWith("ALL DEPT")));
+    EXPECT_THAT(linesWith("PAX FLIGHTS"),
+                ElementsAre(StartsWith("1 1 200 2 400 2:00"), StartsWith("1 1 200 1 200 1:00"),
+                            StartsWith("1 1 200 3 600 3:00")));
+    EXPECT_THAT(linesWith("ALL FLIGHTS"),
+                ElementsAre(StartsWith("1 1 2:00 800.00"), StartsWith("1 1 1:00 400.00"),
+                            StartsWith("1 1 3:00 1,200.00")));
+}
+
 TEST_F(OldSummary, ADepartmentFilterLeavesOutTheOthersAndTheirSum) {
     fliesMay();
     asksForMay(ReptKind::PassengerSummary, {"", "LEGAL"});
@@ -80,8 +93,7 @@ TEST_F(OldSummary, ATripOfMoreThanTwoHundredPassengersContinuesOverPagesAndCount
     fliesCrowds(1);
     reports();
     EXPECT_EQ(linesWith("(CONT'D)"), Lines(7, "DEPARTMENT: NO DEPT (CONT'D)"));  // 45 lines to a page
-    EXPECT_THAT(linesWith("PAX FLIGHTS"),
-                ElementsAre(StartsWith("1 20 144 250 36000 360:00"), StartsWith("1 20 144 250 36000 20:00")));
+    EXPECT_EQ(linesWith("PAX FLIGHTS"), Lines(2, "1 20 144 250 36000 360:00 <=== PAX FLIGHTS ONLY"));
 }
 
 TEST_F(OldSummary, KeepsCentsWithADecimalCommaAndCountsBlanksAsNothing) {

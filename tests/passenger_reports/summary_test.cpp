@@ -121,7 +121,10 @@ TEST_F(PassengerSummary, ChargesAnAuthorizerWhosePassengersAreAllListedElsewhere
     flies("N100KV", authorizedBy("CLARK", hop(900501, "1", {})).passenger(sifl("EVANS", "EVANS")));
     flies("N100KV", hop(900502, "2", {"DAVIS"}));
     runs();
-    EXPECT_THAT(linesWith("(A)"), testing::Each("CLARK CLARK, SUE (A) 1 200 0 0 1:00 1200.00"));
+    EXPECT_THAT(linesWith("N100KV KTEB KBED"),
+                ElementsAre("5/ 1/90 N100KV KTEB KBED 200 1:00 1200.00 CLARK, SUE (A)",
+                            "5/ 2/90 N100KV KTEB KBED 200 1:00 1200.00 DAVIS, RAY"));
+    EXPECT_EQ(linesWith("CLARK CLARK"), Lines(2, "CLARK CLARK, SUE (A) 1 200 0 0 1:00 1200.00"));
     EXPECT_EQ(totals(), "TOTALS: 2 200 1 200 2:00 2400.00");
 }
 

@@ -109,7 +109,9 @@ TEST_F(SampleDepartment, OldPassengerSummary) {
     setCompany<ReportOptions>(ReportOptions::rptOldPax, 'Y');
     asksForApril(Choice::PassengerSummary);
     choosesAll();
-    expectLines({"6 13 467 32 14929 17:48", "6 14 20:06 53,503.42"});
+    // Not every aircraft is charged to one party a leg, so each passenger adds his leg's time, there as in
+    // the departments: 10:18 + 14:36 + 13:48 + 7:12 on the legs with passengers, and 2:18 more on the others.
+    expectLines({"6 13 467 32 14929 45:54", "6 14 48:12 53,503.42"});
 }
 
 TEST_F(SampleDepartment, PassengerSurveySharesOutTheMiles) {
