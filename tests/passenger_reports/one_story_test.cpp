@@ -15,6 +15,7 @@ struct Story {
     std::string party;
     double billed;
     std::string reported;
+    bool crewed = true;  ///< otherwise the crew screen was never opened, and the legs name no crew
 };
 
 /// Reads the totals of the department utilization, by company and department, of every leg type and
@@ -62,10 +63,17 @@ protected:
 /// The leg costs 900.01, Evans has a typed charge of 50, and Clark's SIFL value is billed to nobody.
 TEST_P(OneStory, TheSheetAndTheReportsAgree) {
     const Story& story = GetParam();
-    flies("N100KV", hop(900510, "101", {"ADAMS", "BAKER", "DAVIS"})
-                        .charged(ChargeBasis::FlightHour, "900.01", story.mode, story.party)
-                        .passenger({.code = "EVANS", .method = ChargeMethod::UserDefined, .charge = 50})
-                        .passenger(sifl("CLARK", "CLARK")));
+    flies("N100KV",
+          hop(900510, "101", {"ADAMS", "BAKER", "DAVIS"})
+              .charged(ChargeBasis::FlightHour, "900.01", story.mode, story.party)
+              .passenger({.code = "EVANS", .method = ChargeMethod::UserDefined, .charge = 50})
+              .passenger(sifl("CLARK", "CLARK")),
+          [&](Trip& trip) {
+              if (story.crewed) return;
+              trip.header.set(TripHdr::gridMark, ' ');
+              for (Leg& leg : trip.legs())
+                  leg.record.set(stretch(TripLeg::oldCrewCode(1), TripLeg::oldCrewCode(2)), "");
+          });
     EXPECT_DOUBLE_EQ(billedOnTheSheet(), story.billed);
 
     runs(ReptKind::PassengerSummary);
@@ -84,9 +92,12 @@ INSTANTIATE_TEST_SUITE_P(UnderEveryMode, OneStory,
                                            Story{ChargeTo::Authorizer, "BAKER", 950.01, "950.01"},
                                            Story{ChargeTo::Authorizer, "EVANS", 950.01, "950.01"},
                                            Story{ChargeTo::Authorizer, "CLARK", 950.01, "950.01"},
-                                           Story{ChargeTo::Client, "ACME", 950.01, "50.00"}),
+                                           Story{ChargeTo::Client, "ACME", 950.01, "50.00"},
+                                           Story{ChargeTo::Split, "", 950.01, "950.01", false},
+                                           Story{ChargeTo::Authorizer, "BOSS", 950.01, "950.01", false}),
                          [](const auto& each) {
-                             return join(static_cast<char>(each.param.mode), each.param.party);
+                             return join(static_cast<char>(each.param.mode), each.param.party,
+                                         each.param.crewed ? "" : "WithoutCrew");
                          });
 
 /// A trip of the older layout, without a crew grid, holds each passenger's share in the passenger's slot, and

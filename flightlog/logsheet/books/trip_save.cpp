@@ -7,6 +7,7 @@
 #include "flightlog/logsheet/books/last_update.h"
 #include "flightlog/logsheet/books/period_totals.h"
 #include "flightlog/logsheet/books/trip_file.h"
+#include "flightlog/logsheet/crew/crew_grid.h"
 #include "flightlog/prompts.h"
 
 namespace kova {
@@ -76,6 +77,8 @@ private:
     /// what will come out of them one day.
     void finishTrip(Trip& trip) {
         repairLegTypes(trip);
+        // Only a trip in the grid layout tells the reports that an authorizer's amount stands for the leg.
+        storeEmptyCrewGrid(trip);
         acftTimeStore(trip, aircraft_.type, acftTimeCalc(trip, aircraft_.type));
         purSave(charges_, sheet_, trip);
     }

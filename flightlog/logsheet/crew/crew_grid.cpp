@@ -49,6 +49,17 @@ std::optional<Trip> crewGridSave(Trip trip, const CrewGrid& grid) {
     return trip;
 }
 
+void storeEmptyCrewGrid(Trip& trip) {
+    const auto namesNobody = [](const Leg& leg) {
+        return leg.record.isBlank(TripLeg::oldCrewCode(1)) && leg.record.isBlank(TripLeg::oldCrewCode(2));
+    };
+    if (trip.header.hasCrewGrid() || trip.legCount() == 0 || !std::ranges::all_of(trip.legs(), namesNobody)) {
+        return;
+    }
+    for (Leg& leg : trip.legs()) leg.record.set(TripLeg::crewGrid, 0);
+    trip.header.set(TripHdr::gridMark, TripHdr::gridMarked);
+}
+
 LegCrew withFirstPilot(LegCrew crew, bool instrumentTime) {
     if (!std::all_of(crew.begin() + SecondPilot, crew.end(), isBlank)) return crew;
     for (const Duty duty : {TakeOff, Landing, Approach}) crew[duty] = crew[FirstPilot];

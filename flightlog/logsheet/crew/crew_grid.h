@@ -19,6 +19,11 @@ CrewGrid crewGridLoad(const Trip& trip);
 /// The trip with the grid stored in its legs; nothing when a code of the grid is in none of its crew slots.
 std::optional<Trip> crewGridSave(Trip trip, const CrewGrid& grid);
 
+/// Puts the trip in the grid layout, with nobody in any position, when it is still in the older layout and
+/// none of its legs names a crew code: a new trip whose crew screen was never opened. Leaves any other trip
+/// alone.
+void storeEmptyCrewGrid(Trip& trip);
+
 /// A leg's crew once its first pilot has been named. Where nobody else is named yet, that pilot is taken to
 /// have flown the leg throughout.
 LegCrew withFirstPilot(LegCrew crew, bool instrumentTime);
