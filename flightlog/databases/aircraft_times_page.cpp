@@ -48,9 +48,12 @@ std::string acftTimeUnpack(const R& aircraft, int total) {
     return rightJustify(aircraft.keepsHobbs() ? time.tenths : time.text, totalLength);
 }
 
-/// A typed total as the record keeps it.
-int acftTimePack(std::string_view typed, int total) {
-    return isTime(total) ? totalTimeIn(typed).value_or(ParsedDuration()).minutes : roundToInt(valueOf(typed));
+/// A typed total as the record keeps it. Hobbs hours are typed as a number, other times as hours and minutes.
+int acftTimePack(const Field& typed, int total) {
+    if (!isTime(total)) return roundToInt(valueOf(typed.text));
+    const std::optional<ParsedDuration> time =
+        typed.type.kind == FieldKind::LongDuration ? addLTime(typed.text) : hobbsHoursIn(typed.text);
+    return time.value_or(ParsedDuration()).minutes;
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ void AircraftTimesPage::fieldsToRec(std::string& record) {
     for (int total = 1; total <= totalCount; ++total) {
         // Tenths do not show every minute, so a text that was left alone must not be read back.
         if (form_[total].text != acftTimeUnpack(aircraft, total)) {
-            aircraft.set(R::total(total), acftTimePack(form_[total].text, total));
+            aircraft.set(R::total(total), acftTimePack(form_[total], total));
         }
     }
     aircraft.set(R::manualUpdate, form_[manualUpdateField].text);
