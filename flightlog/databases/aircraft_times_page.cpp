@@ -62,7 +62,9 @@ AircraftTimesPage::AircraftTimesPage(Station& station) : RecordPage(station, tim
 
 Verdict AircraftTimesPage::fldValidate(Form& form, const CheckedField& field) {
     const std::string& typed = form[field.number].text;
-    if (field.number > totalCount || (!contains(typed, '-') && valueOf(typed) <= largestTotal)) {
+    // Hours and minutes have passed their own check, which lets no more through than the record can hold.
+    const bool inMinutes = form[field.number].type.kind == FieldKind::LongDuration;
+    if (field.number > totalCount || inMinutes || (!contains(typed, '-') && valueOf(typed) <= largestTotal)) {
         return Verdict::Accepted;
     }
     return refuseField(

@@ -71,6 +71,14 @@ TEST_F(AircraftScreen, TimesFollowTheHobbsFlagJustTypedAndKeepTheirMinutes) {
     EXPECT_EQ(first()[R::lastLogUpdate], " 4/ 1/90");
 }
 
+TEST_F(AircraftScreen, TakesAPlainTimeOfAnyLengthAsHoursAndMinutes) {
+    have("N1");
+    open(acftDb);
+    user.presses(Key::F6, Key::F5).fills("10000000").presses(Key::F1);
+    EXPECT_EQ(first()[R::total(1)], 6'000'000);
+    EXPECT_EQ(shown(8), "100000:00");
+}
+
 TEST_F(AircraftScreen, ARevisionKeepsWhatALogsheetHasAddedMeanwhile) {
     have("N1");
     open(acftDb);
