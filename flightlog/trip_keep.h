@@ -40,6 +40,8 @@ public:
 
     /// The registration last chosen for a logsheet.
     std::string acftReg;
+    /// The log number last asked for or worked on, which the next logsheet's question starts with.
+    std::string tripLogNo;
 
 private:
     std::optional<Table> clients_;

@@ -48,9 +48,12 @@ std::string acftTimeUnpack(const R& aircraft, int total) {
     return rightJustify(aircraft.keepsHobbs() ? time.tenths : time.text, totalLength);
 }
 
-/// A typed total as the record keeps it.
-int acftTimePack(std::string_view typed, int total) {
-    return isTime(total) ? totalTimeIn(typed).value_or(ParsedDuration()).minutes : roundToInt(valueOf(typed));
+/// A typed total as the record keeps it. Hobbs hours are typed as a number, other times as hours and minutes.
+int acftTimePack(const Field& typed, int total) {
+    if (!isTime(total)) return roundToInt(valueOf(typed.text));
+    const std::optional<ParsedDuration> time =
+        typed.type.kind == FieldKind::LongDuration ? addLTime(typed.text) : hobbsHoursIn(typed.text);
+    return time.value_or(ParsedDuration()).minutes;
 }
 
 }  // namespace
@@ -59,7 +62,9 @@ AircraftTimesPage::AircraftTimesPage(Station& station) : RecordPage(station, tim
 
 Verdict AircraftTimesPage::fldValidate(Form& form, const CheckedField& field) {
     const std::string& typed = form[field.number].text;
-    if (field.number > totalCount || (!contains(typed, '-') && valueOf(typed) <= largestTotal)) {
+    // Hours and minutes have passed their own check, which lets no more through than the record can hold.
+    const bool inMinutes = form[field.number].type.kind == FieldKind::LongDuration;
+    if (field.number > totalCount || inMinutes || (!contains(typed, '-') && valueOf(typed) <= largestTotal)) {
         return Verdict::Accepted;
     }
     return refuseField(
@@ -83,7 +88,7 @@ void AircraftTimesPage::fieldsToRec(std::string& record) {
     for (int total = 1; total <= totalCount; ++total) {
         // Tenths do not show every minute, so a text that was left alone must not be read back.
         if (form_[total].text != acftTimeUnpack(aircraft, total)) {
-            aircraft.set(R::total(total), acftTimePack(form_[total].text, total));
+            aircraft.set(R::total(total), acftTimePack(form_[total], total));
         }
     }
     aircraft.set(R::manualUpdate, form_[manualUpdateField].text);

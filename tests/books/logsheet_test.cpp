@@ -6,6 +6,7 @@ namespace kova::test {
 namespace {
 
 using OpenLogsheet = BooksTest;
+using ::testing::Pair;
 
 TEST_F(OpenLogsheet, TakesTheEnginesFromTheTypeOrAssumesATwinJet) {
     sample::addAircraft(app, {.registration = "N2", .typeCode = "B206"});
@@ -103,6 +104,21 @@ TEST_F(OpenLogsheet, ShowsTheAircraftsTotalsWithoutTheStoredTrip) {
     EXPECT_EQ(state.lastLogUpdate, " 5/14/90");
     EXPECT_TRUE(state.setAfterTrip);
     EXPECT_FALSE(acftTimeLoad(enter(shuttle(900515, "2")))->setAfterTrip);
+}
+
+TEST_F(OpenLogsheet, ShowsTheTotalsThatTheSaveWrites) {
+    add(shuttle(900514, "1", 3));
+    setTimes(app, 100, 2, blanks(8));
+    Logsheet& stored = open(900514, "1");
+    const AircraftTimeState state = acftTimeLoad(stored).value();
+    EXPECT_EQ(state.totals[1], 2) << "too small to contain the trip's three landings";
+    EXPECT_EQ(state.totalWith(0, 150), 130);
+    EXPECT_EQ(state.totalWith(1, 3), 2) << "what the trip put in comes out first";
+    EXPECT_EQ(state.totalWith(1, 0), 0);
+
+    acftTimeStore(stored.trip, aircraft->type, {150, 3, 150, 3, 150, 3});
+    ASSERT_EQ(flogSave(stored), SaveResult::Saved);
+    EXPECT_THAT(airframe(), Pair(130, 2));
 }
 
 TEST(ChargeWorkFile, IsNamedByDateAndTheLastDigitsOfTheLogNumber) {

@@ -61,6 +61,14 @@ TEST_F(Totals, AFirstTripMakesThePeriodAndLastUpdateRecords) {
     EXPECT_EQ(mid(header, 163, 13), "X\3\3\3  S     \xFF");
 }
 
+TEST_F(Totals, TheMonthsOf2000HaveKeysOfTheirOwn) {
+    for (const NumericDate date : {115, 1015, 10'115}) add(oneLeg(date, "1", 100));
+    const std::string periods = data.read("N1A.DAT");
+    std::vector<std::string> keys;
+    for (int at = 1; at < lengthOf(periods); at += 500) keys.push_back(mid(periods, at, 4));
+    EXPECT_THAT(keys, ElementsAre("   1", "  10", " 101")) << "January and October 2000, January 2001";
+}
+
 TEST_F(Totals, ALegWithoutATypeIsCountedAsItIsStored) {
     add(shuttle(900501, "1"));
     const std::string before = data.read("N1A.DAT");
@@ -111,6 +119,19 @@ TEST_F(Totals, AirframeHoursOutliveTheOnlyTrip) {
     EXPECT_EQ(lastLogUpdate(), blanks(8));
     add(shuttle(900515, "2"));
     EXPECT_THAT(airframe(), Pair(300040, 4001));
+}
+
+TEST_F(Totals, EnginesThatTheTypeDoesNotHaveAreWrittenAsNone) {
+    AircraftRec record = sample::aircraftRecord(app, "N1");
+    for (int total = 1; total <= AircraftRec::total.count; ++total)
+        record.set(AircraftRec::total(total), 500);
+    app.aircraft.rewrite(1, record.bytes());
+    add(shuttle(900514, "1"));
+    const std::string stored = recordOf("AIRCRAFT.DAT", 200);
+    for (int total = 1; total <= AircraftRec::total.count; ++total) {
+        const bool twinJet = total <= 6;
+        EXPECT_EQ(int32At(stored, 88 + 4 * total), !twinJet ? 0 : total % 2 == 1 ? 540 : 501) << total;
+    }
 }
 
 TEST_F(Totals, OnlyTripsFromTheManualUpdateOnAreInTheAirframeTotals) {

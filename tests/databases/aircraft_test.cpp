@@ -29,7 +29,7 @@ TEST_F(AircraftScreen, AddsAnAircraftWithItsTimes) {
                                 "425", "1900", "4", "430", "n", "l", "f", "s", "r");
     user.presses(Key::F1);
     EXPECT_EQ(shown(5), "N100KV");
-    user.fills("1234", "900", "12:34", "7").presses(Key::F3);
+    user.fills("1234:00", "900", "1234", "7").presses(Key::F3);
     EXPECT_EQ(shown(6), "CITATION V");
     user.presses(Key::F1, Key::F1);
 
@@ -37,7 +37,7 @@ TEST_F(AircraftScreen, AddsAnAircraftWithItsTimes) {
               "N100KV  CITATION V     C560     8  9400 15200 15900  5800  1200   425  1900 4 4:30NLFS    R");
     EXPECT_EQ(first()[R::total(1)], 74'040);
     EXPECT_EQ(first()[R::total(2)], 900);
-    EXPECT_EQ(first()[R::total(3)], 754);
+    EXPECT_EQ(first()[R::total(3)], 754) << "a plain number is hours and minutes";
     EXPECT_EQ(first()[R::total(10)], 0);
     EXPECT_EQ(stored("AIRCRAFT.DAT", 132, 16), "        05-15-90");
     EXPECT_EQ(stored("AIRCRAFT.DAT", 200, 9), "\xFF");
@@ -69,6 +69,14 @@ TEST_F(AircraftScreen, TimesFollowTheHobbsFlagJustTypedAndKeepTheirMinutes) {
     EXPECT_EQ(first()[R::total(3)], 74'040);
     EXPECT_EQ(first()[R::total(5)], 150);
     EXPECT_EQ(first()[R::lastLogUpdate], " 4/ 1/90");
+}
+
+TEST_F(AircraftScreen, TakesAPlainTimeOfAnyLengthAsHoursAndMinutes) {
+    have("N1");
+    open(acftDb);
+    user.presses(Key::F6, Key::F5).fills("10000000").presses(Key::F1);
+    EXPECT_EQ(first()[R::total(1)], 6'000'000);
+    EXPECT_EQ(shown(8), "100000:00");
 }
 
 TEST_F(AircraftScreen, ARevisionKeepsWhatALogsheetHasAddedMeanwhile) {

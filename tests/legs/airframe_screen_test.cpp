@@ -41,16 +41,40 @@ TEST_F(AirframeScreen, ShowsAndStoresTheIncrements) {
     EXPECT_EQ(sum(11), "500 + 3 = 503");
     EXPECT_EQ(shown(18, 13, 27), "Last Log Update     5/01/90");
 
-    user.fills("2", "-1");
+    user.fills("200", "-1");
     EXPECT_THAT(screen.row(25), HasSubstr("0 to 255"));
-    user.presses(Key::Space).fills("4", "1:75", "", "330");
-    EXPECT_THAT(screen.row(25), StartsWith("INVALID TIME = 330")) << "hours, and too many for a trip";
+    user.presses(Key::Space).fills("4", "1:75", "", "99999");
+    EXPECT_THAT(screen.row(25), StartsWith("INVALID TIME = 99999")) << "999:99 is too long for the field";
     user.presses(Key::Esc, Key::AltB).fills("3.5", "0");
     EXPECT_TRUE(console.bracketsOff);
     EXPECT_EQ(sum(10), "166:40 + 2:00 = 168:40");
     user.presses(Key::F1, "N", Key::F5);
     EXPECT_EQ(next, EntryScreen::Passengers);
     EXPECT_EQ(stored(), (AirframeTimes{120, 4, 135, 3, 210, 0}));
+}
+
+TEST_F(AirframeScreen, ShowsTheNewTotalsThatTheSaveWrites) {
+    plane.set(AircraftRec::total(2), 2);
+    app.aircraft.rewrite(1, plane.bytes());
+    open(flown(), LogMode::Modify, 1);
+    reenter();
+    EXPECT_EQ(sum(10), "162:55 + 3:45 = 166:40");
+    EXPECT_EQ(sum(11), "2 + 3 = 2") << "the stored trip's landings come out of the total as it stands";
+}
+
+TEST_F(AirframeScreen, APlainNumberIsHoursAndMinutes) {
+    for (const auto& [typed, minutes, text] : {std::tuple{"130", 90, " 1:30"},
+                                               {"45", 45, " 0:45"},
+                                               {"1234", 754, "12:34"},
+                                               {"3.0", 180, " 3:00"}}) {
+        enter(flown(), LogMode::Modify);
+        user.fills(typed);
+        EXPECT_EQ(screen.at(10, 46, 5), text) << typed;
+        EXPECT_THAT(screen.row(25), Not(HasSubstr("INVALID"))) << typed;
+        user.presses(Key::F10);
+        EXPECT_TRUE(finished());
+        EXPECT_EQ(stored()[0], minutes) << typed;
+    }
 }
 
 TEST_F(AirframeScreen, KeepsTheMinutesThatHobbsTenthsLeaveOut) {
@@ -68,6 +92,29 @@ TEST_F(AirframeScreen, ACountTypedAgainAfterARefusalIsNotLost) {
     enter(flown(), LogMode::Modify);
     user.fills("", "-1").presses(Key::Space, " 3", Key::F10);
     EXPECT_EQ(stored()[1], 3);
+}
+
+TEST_F(AirframeScreen, F10StoresNoIncrementThatItsCheckRefuses) {
+    struct Case {
+        int fieldsBefore;
+        std::string_view typed;
+        std::string_view message;
+        std::vector<Key> toLeave;  ///< after the message
+        int kept;
+    };
+    for (const Case& c : {Case{0, "99999", "INVALID TIME", {Key::F10}, 225},
+                          Case{1, "-1", "0 to 255", {Key::Space, Key::F10}, 3}}) {
+        enter(flown(), LogMode::Modify);
+        passes(c.fieldsBefore);
+        user.presses(c.typed, Key::F10);
+        EXPECT_THAT(screen.row(25), HasSubstr(c.message));
+        // Leaving at once, as F10 of a plain mask would, stores the field as it is on the screen.
+        EXPECT_EQ(shown(10 + c.fieldsBefore, 46, lengthOf(c.typed)), c.typed)
+            << "what leaving at once stores";
+        for (const Key key : c.toLeave) user.presses(key);
+        EXPECT_TRUE(finished());
+        EXPECT_EQ(stored().at(c.fieldsBefore), c.kept) << c.typed;
+    }
 }
 
 TEST_F(AirframeScreen, TakesNoEntriesForATripBeforeAManualUpdate) {

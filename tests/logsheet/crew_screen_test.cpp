@@ -78,6 +78,20 @@ TEST_F(CrewScreen, NobodyLogsTheSameHoursTwice) {
     EXPECT_EQ(grid(1), 102'000'200);
 }
 
+TEST_F(CrewScreen, AStoredDoubleAssignmentRefusesOnlyTheFieldsThatArePartOfIt) {
+    Trip trip = crewedTrip();
+    trip.leg(1).record.set(TripLeg::crewGrid, 100'000'110);
+    enter(trip);
+    user.presses(Key::F3).fills("", "", "", "", "DEF");
+    EXPECT_THAT(screen.row(25), Not(HasSubstr("You may not assign")))
+        << "positions 1 and 5 have no part in it";
+    user.fills("", "");
+    EXPECT_EQ(screen.row(25), "You may not assign this pilot any more Instrument Time!!");
+    user.presses(Key::Space, Key::F10);
+    EXPECT_EQ(next, EntryScreen::Done);
+    EXPECT_EQ(grid(1), 100'020'010);
+}
+
 TEST_F(CrewScreen, TheGridOffersAndTakesOnlyTheTripsCrew) {
     enter(crewedTrip());
     user.presses(Key::F3).fills("", "GHI");
@@ -110,14 +124,34 @@ TEST_F(CrewScreen, APilotWhoLeavesTheCrewMustLeaveTheGrid) {
     EXPECT_EQ(crewOf(header(), sheet->trip.leg(2).record)[0], "GHI");
 }
 
-TEST_F(CrewScreen, F10LeavesAPilotInTheGridWhoIsNoLongerInTheDatabase) {
+TEST_F(CrewScreen, F10ChecksTheGridFieldThatItLeaves) {
     Trip trip = crewedTrip();
     trip.header.set(TripHdr::crewCode(2), "OLD");
     trip.leg(1).record.set(TripLeg::crewGrid, 201'000'000);
     enter(trip);
     user.presses(Key::F3, Key::F10);
+    EXPECT_THAT(screen.row(25), StartsWith("Cannot find OLD")) << "no longer in the crew database";
+    EXPECT_FALSE(finished());
+    user.presses(Key::Esc, Key::F10);
     EXPECT_EQ(next, EntryScreen::Done);
-    EXPECT_EQ(grid(1), 201'000'000);
+    EXPECT_EQ(grid(1), 1'000'000);
+}
+
+TEST_F(CrewScreen, F10StoresNoDutyEntryThatItsCheckRefuses) {
+    for (const auto& [fieldsBefore, typed, message] :
+         {std::tuple{0, "ZZZ", "Cannot find CREWMEMBER ID = ZZZ"}, {1, "2575", "INVALID TIME = 2575"}}) {
+        enter(crewedTrip());
+        for (int field = 0; field < fieldsBefore; ++field) user.presses(Key::Enter);
+        user.presses(typed, Key::F10);
+        EXPECT_THAT(screen.row(25), StartsWith(message));
+        // Leaving at once, as F10 of a plain mask would, stores the field as it is on the screen.
+        EXPECT_EQ(screen.at(8, 5 + 48 * fieldsBefore, lengthOf(typed)), typed)
+            << "what leaving at once stores";
+        user.presses(Key::F10);
+        EXPECT_EQ(next, EntryScreen::Done);
+        EXPECT_EQ(header()[TripHdr::crewCode(1)], "ABC");
+        EXPECT_NE(header()[TripHdr::dutyOn(1)], 2575);
+    }
 }
 
 TEST_F(CrewScreen, GivesAGridToATripOfTheOlderLayout) {

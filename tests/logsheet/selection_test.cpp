@@ -86,6 +86,33 @@ TEST_F(Selection, DeletesATripOnlyWhenTheUserSaysYes) {
     EXPECT_THAT(storedKeys(), ElementsAre(" 5/ 2/90  101"));
 }
 
+TEST_F(Selection, AsksForTheNextLogNumberFromTheLastOne) {
+    store(900501, "100");
+    store(900501, "101");
+    choose(LogMode::Modify);
+    user.fills("5/1/90", "");
+    EXPECT_EQ(screen.at(6, 25, 5), "  101");
+    user.presses(Key::End, Key::Enter, Key::Enter).fills("5/1/90");
+    EXPECT_EQ(screen.at(11, 39, 5), "  101") << "the trip that the blank found";
+    user.fills("100").presses(Key::End, Key::Enter, Key::Enter).fills("5/2/90");
+    EXPECT_EQ(screen.at(11, 39, 5), "  100");
+}
+
+TEST_F(Selection, SaysWhichLegOfAStoredTripItRecalls) {
+    store(900501, "100");
+    std::vector<std::string> recalled;
+    terminal.onShow = [&](const Frame& frame) {
+        const std::string line = ScreenView(frame).at(11, 12, 37);
+        if (line.starts_with("Recalling")) recalled.push_back(line);
+    };
+    choose(LogMode::Modify);
+    user.fills("5/1/90", "100");
+    terminal.onShow = nullptr;
+    EXPECT_THAT(recalled, ElementsAre("Recalling Logsheet for Leg" + blanks(9) + " 1",
+                                      "Recalling Logsheet for Leg" + blanks(9) + " 2"));
+    EXPECT_THAT(screen.row(11), HasSubstr("Please Select Modify Option:"));
+}
+
 TEST_F(Selection, MovesATripOnlyToAKeyThatIsFree) {
     store(900501, "100");
     store(900502, "101");
@@ -98,6 +125,15 @@ TEST_F(Selection, MovesATripOnlyToAKeyThatIsFree) {
 
     user.fills("", "5/1/90", "100", "", "5/3/90", "7");
     EXPECT_THAT(storedKeys(), ElementsAre(" 5/ 2/90  101", " 5/ 3/90    7"));
+}
+
+TEST_F(Selection, GoesOnChangingKeysAfterATripHasMoved) {
+    store(900501, "100");
+    choose(LogMode::ChangeKey);
+    user.fills("5/1/90", "100", "5/3/90", "7");
+    EXPECT_TRUE(atAircraftPick());
+    user.fills("", "5/3/90", "7");
+    EXPECT_THAT(screen.row(10), HasSubstr("Enter New Trip Date")) << "not a trip to add";
 }
 
 TEST_F(Selection, OnlyTheModifyMenusSaveWritesAChange) {

@@ -56,7 +56,7 @@ protected:
         chooses(Key::F2, Key::F1).waitFor("AIRCRAFT SPECIFICS").presses(Key::F3);
         tmux.fills("N100KV", "CITATION V", "C560", "8", "", "", "16300", "", "", "", "", "", "");
         tmux.fills("N", "L", "F", "S", "1500").presses(Key::F1).waitFor("AIRCRAFT TIMES");
-        tmux.fills("2000", "1500").presses(Key::F1, Key::F10).waitFor(hints);
+        tmux.fills("2000:00", "1500").presses(Key::F1, Key::F10).waitFor(hints);
     }
 
     void entersTheCrew() {

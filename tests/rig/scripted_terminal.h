@@ -49,7 +49,10 @@ public:
     void hangUp();
 
     bool hasColour() const override { return colour; }
-    void show(const Frame& frame) override { shown = frame; }
+    void show(const Frame& frame) override {
+        shown = frame;
+        if (onShow) onShow(frame);
+    }
     void bell() override { ++bells; }
     std::optional<Key> pollKey() override;
     std::optional<Key> waitKey(std::optional<std::chrono::milliseconds> limit) override;
@@ -60,6 +63,8 @@ public:
     bool colour = true;
     int bells = 0;
     Frame shown;
+    /// Sees every frame, also those that a job shows on its way and replaces before it waits.
+    std::function<void(const Frame&)> onShow;
 
 private:
     enum class Turn { Test, Job };

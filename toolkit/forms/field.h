@@ -22,7 +22,7 @@ enum class FieldKind {
     Duration = 10,  ///< value: decimal hours
     Phone = 11,
     Program = 12,       ///< typed through FormHooks::inpHook
-    LongDuration = 13,  ///< a plain number counts as hours; value: minutes
+    LongDuration = 13,  ///< as Duration, with minutes kept as typed; value: minutes
     Latitude = 14,
     Longitude = 15,
     Skipped = 16,

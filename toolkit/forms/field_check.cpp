@@ -77,8 +77,7 @@ private:
 
     bool duration() {
         const bool inMinutes = field().type.kind == FieldKind::LongDuration;
-        const std::optional<ParsedDuration> time =
-            inMinutes ? totalTimeIn(field().text) : addTime(field().text);
+        const std::optional<ParsedDuration> time = inMinutes ? addLTime(field().text) : addTime(field().text);
         if (!time) return take(0, "", false);
         const bool fits = lengthOf(trim(time->text)) <= field().length;
         if (!fits) complain(invalidTimeMessage(field().text, TimeFault::InvalidTime));

@@ -147,7 +147,7 @@ std::optional<ParsedDuration> addLTime(std::string_view typed) {
                           length.text(std::max(lengthOf(typed), shortestText))};
 }
 
-std::optional<ParsedDuration> totalTimeIn(std::string_view typed) {
+std::optional<ParsedDuration> hobbsHoursIn(std::string_view typed) {
     const bool plain = !contains(typed, ':') && !contains(typed, '.');
     return plain ? addLTime(trim(typed) + ".0") : addLTime(typed);
 }

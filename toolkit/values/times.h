@@ -52,8 +52,8 @@ struct ParsedDuration {
 std::optional<ParsedDuration> addTime(std::string_view typed);
 /// Reads a long duration: minutes stay as typed, and the hours are rounded to hundredths.
 std::optional<ParsedDuration> addLTime(std::string_view typed);
-/// Reads an airframe or engine time: a long duration in which a plain number counts as hours.
-std::optional<ParsedDuration> totalTimeIn(std::string_view typed);
+/// Reads a long duration in decimal hours, as a Hobbs meter counts: a plain number is whole hours.
+std::optional<ParsedDuration> hobbsHoursIn(std::string_view typed);
 
 /// "HH:MM:SS".
 std::string timeOfDay(const LocalTime& now);

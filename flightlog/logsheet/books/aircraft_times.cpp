@@ -79,12 +79,19 @@ std::optional<AircraftTimeState> acftTimeLoad(const Logsheet& sheet) {
                             .lastLogUpdate = std::string(record[AircraftRec::lastLogUpdate])};
     state.setAfterTrip = isBefore(sheet.trip, state.manualUpdate, sheet.program.station.settings);
     const AircraftType& type = sheet.aircraft.type;
-    const AirframeTimes contained = sheet.tripRec ? acftTimeCalc(sheet.asOpened, type) : AirframeTimes{};
+    if (sheet.tripRec) state.contained = acftTimeCalc(sheet.asOpened, type);
     for (int index = 0; index < timesInUse(type); ++index) {
         const int total = record.storedTotal(index + 1);
-        state.totals.at(index) = total >= contained.at(index) ? total - contained.at(index) : total;
+        const int contained = state.contained.at(index);
+        state.stored.at(index) = total;
+        state.totals.at(index) = total >= contained ? total - contained : total;
     }
     return state;
+}
+
+int AircraftTimeState::totalWith(int index, double increment) const {
+    const double total = static_cast<double>(stored.at(index)) - contained.at(index) + increment;
+    return std::max(roundToInt(total), 0);
 }
 
 void updAcftTimes(const Logsheet& sheet, const Posting& posting) {
@@ -101,7 +108,8 @@ void updAcftTimes(const Logsheet& sheet, const Posting& posting) {
     for (int index = 0; index < AircraftRec::total.count; ++index) {
         const double total =
             static_cast<double>(record.storedTotal(index + 1)) - out.at(index) + in.at(index);
-        record.set(AircraftRec::total(index + 1), std::max(roundToInt(total), 0));
+        const bool inUse = index < timesInUse(sheet.aircraft.type);
+        record.set(AircraftRec::total(index + 1), inUse ? std::max(roundToInt(total), 0) : 0);
     }
     record.set(AircraftRec::lastLogUpdate, latestDate(record[AircraftRec::lastLogUpdate], counted, settings));
     aircraft.rewrite(*number, record.bytes());

@@ -27,11 +27,19 @@ bool acftTimeFlag(const Trip& trip, const AircraftType& type);
 
 /// An aircraft's totals without the open trip.
 struct AircraftTimeState {
+    /// Each total less what the trip as opened put into it; a total smaller than that stays as it is.
     AirframeTimes totals{};
     std::string manualUpdate;
     std::string lastLogUpdate;
     /// The totals were set by hand after the trip's date, so the trip no longer changes them.
     bool setAfterTrip = false;
+
+    /// The total that a save writes with this increment: the stored total, less what the trip as opened put
+    /// into it, plus the increment, and never below 0.
+    int totalWith(int index, double increment) const;
+
+    AirframeTimes stored{};
+    AirframeTimes contained{};
 };
 
 /// Nothing when the aircraft is no longer in the database.

@@ -16,7 +16,7 @@ constexpr std::array<int, crewPositions> positionCols{23, 28, 34, 39, 45, 51, 57
 constexpr FormLayout gridLayout{
     .screenId = ScreenId::CrewGrid,
     .keyLine = " \x18\x19  F2=Help  F3=Duty Times  F4=Next Screen  F5=Prev Screen  F10=Done",
-    .keyMask = "X0000XXXX4122X",
+    .keyMask = "X0000XXXX0122X",
     .helpTopics = true};
 
 PickList memberWindow(const Field& /*field*/) {

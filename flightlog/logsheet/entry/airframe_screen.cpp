@@ -133,10 +133,12 @@ private:
         console_.printAt(lastRow() + 3, 32, Clr::Caption, state_->manualUpdate);
     }
 
-    /// Shows the totals with the trip.
+    /// Shows the totals with the trip, as the save will write them.
     void acftTimeShow() {
         for (int number = 1; number <= form_.fldCount(); ++number) {
-            showTotal(number, newTotalCol, roundToInt(oldTotal(number) + form_[number].value));
+            const double increment = form_[number].value;
+            showTotal(number, newTotalCol,
+                      state_ ? state_->totalWith(number - 1, increment) : roundToInt(increment));
         }
     }
 
@@ -179,7 +181,8 @@ private:
 
     /// Gives a time its value in minutes, which a field of Hobbs hours does not have yet.
     Verdict readTime(Field& field) {
-        const std::optional<ParsedDuration> time = totalTimeIn(field.text);
+        const std::optional<ParsedDuration> time =
+            hobbsMode_ ? hobbsHoursIn(field.text) : addLTime(field.text);
         if (time && !contains(field.text, '-') && lengthOf(timeLong(time->minutes).tenths) <= timeLength) {
             field.value = time->minutes;
             return Verdict::Accepted;

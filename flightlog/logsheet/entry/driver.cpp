@@ -7,6 +7,7 @@
 #include "flightlog/prompts.h"
 #include "flightlog/tripsheet/trip_sheet.h"
 #include "toolkit/screen/menus.h"
+#include "toolkit/values/numbers.h"
 
 namespace kova {
 namespace {
@@ -69,10 +70,21 @@ void modifyMenu(Logsheet& sheet) {
     } while (!actOn(sheet, choice));
 }
 
+/// Says which leg of a stored trip is being read back, as each is.
+void recallLegs(const Logsheet& sheet) {
+    Console& console = sheet.program.console;
+    console.printAt(11, 12, Clr::Status, "Recalling Logsheet for Leg");
+    for (int legNo = 1; legNo <= sheet.trip.legCount(); ++legNo) {
+        console.printAt(11, 47, Clr::Status, numberText(legNo));
+        console.showFor({});
+    }
+}
+
 }  // namespace
 
 void flogAdd(Logsheet& sheet) {
     showHeaderScreen(sheet);
+    if (sheet.mode != LogMode::Add) recallLegs(sheet);
     switch (sheet.mode) {
     case LogMode::Add: return flogScreen(sheet, EntryScreen::Legs);
     case LogMode::Modify: return modifyMenu(sheet);

@@ -27,7 +27,9 @@ constexpr KeyQuestion logNumber{11, 39, "Enter Log No. or Press Enter", keyLine,
 class KeyDialog {
 public:
     KeyDialog(TripKeep& program, const LogAircraft& aircraft, LogMode mode)
-        : program_(program), console_(program.console), aircraft_(aircraft), mode_(mode) {}
+        : program_(program), console_(program.console), aircraft_(aircraft), mode_(mode) {
+        request_.key.tripLogNo = program.tripLogNo;
+    }
 
     TripRequest run() {
         if (const std::optional<int> last = lastTrip(aircraft_.tripFile)) showLastEntry(*last);

@@ -88,12 +88,14 @@ void enterNewTrip(TripKeep& program, LogAircraft& aircraft, TripRequest request)
     Logsheet sheet(program, aircraft, LogMode::Add, planned.trip);
     sheet.schedPaxInfo = planned.schedPaxInfo;
     flogAdd(sheet);
+    program.tripLogNo = sheet.trip.key().tripLogNo;
 }
 
 void openStoredTrip(TripKeep& program, LogAircraft& aircraft, LogMode mode, int tripRec) {
     program.console.printAt(verdictAt.row, verdictAt.col, Clr::Status, "FLIGHT LOG LOCATED");
     Logsheet sheet(program, aircraft, mode, readTrip(aircraft, tripRec), tripRec);
     flogAdd(sheet);
+    program.tripLogNo = sheet.trip.key().tripLogNo;
 }
 
 /// Holds an aircraft's files for one logsheet. True: the user goes on to pick an aircraft again.
@@ -104,6 +106,7 @@ bool visit(TripKeep& program, const AircraftRec& chosen, LogMode mode) {
     LogAircraft aircraft(program, chosen);
 
     TripRequest request = askForTrip(program, aircraft, mode);
+    program.tripLogNo = request.key.tripLogNo;
     if (request.outcome != TripRequest::Outcome::Given) {
         return request.outcome == TripRequest::Outcome::OtherAircraft;
     }
