@@ -7,13 +7,7 @@ namespace {
 
 PaxWidths paxWidthsOf(const CompanyInstallation& record) {
     constexpr PaxWidths standard;
-    constexpr auto sum = [](const PaxWidths& widths) {
-        return widths.company + widths.department + widths.phone + widths.alternatePhone;
-    };
-    const auto width = [&](int number) { return record[CompanyInstallation::paxWidth(number)]; };
-
-    PaxWidths widths{width(1), width(2), width(3), width(4)};
-    if (sum(widths) != sum(standard)) return standard;
+    PaxWidths widths = storedPaxWidths(record);
     if (widths.company + widths.department > standard.department) {
         widths.company = standard.company;
         widths.department = standard.department;
@@ -43,6 +37,17 @@ void takeOptions(Company& company, const CompanyOptions& record) {
 }
 
 }  // namespace
+
+PaxWidths storedPaxWidths(const CompanyInstallation& record) {
+    constexpr PaxWidths standard;
+    constexpr auto sum = [](const PaxWidths& widths) {
+        return widths.company + widths.department + widths.phone + widths.alternatePhone;
+    };
+    const auto width = [&](int number) { return record[CompanyInstallation::paxWidth(number)]; };
+
+    const PaxWidths widths{width(1), width(2), width(3), width(4)};
+    return sum(widths) == sum(standard) ? widths : standard;
+}
 
 CostForm costFormOf(std::string_view costOptions) {
     if (costOptions.starts_with('Y')) return CostForm::PerLeg;

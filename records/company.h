@@ -109,7 +109,11 @@ void storeSetting(RecordFile& company, int number, Field field, typename Field::
     company.put(number, record);
 }
 
-/// Reads the settings; whatever has never been set takes its default.
+/// Reads the settings; whatever has never been set takes its default. The passengers' widths are put right
+/// where company and department would not fit into their 14 characters.
 Company companyLoad(Files& files);
+/// The passengers' widths as stored, or the usual ones when the four do not add up to what they share. The
+/// reports take them so.
+PaxWidths storedPaxWidths(const CompanyInstallation& record);
 
 }  // namespace kova

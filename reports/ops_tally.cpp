@@ -1,5 +1,7 @@
 #include "reports/ops_tally.h"
 
+#include <utility>
+
 namespace kova {
 
 ReportSettings reptConfig(Files& files) {
@@ -8,7 +10,9 @@ ReportSettings reptConfig(Files& files) {
         if (file.get<ReportOptions>(ReportOptions::number).isSet()) return;
         file.put(ReportOptions::number, CompanyRecord(ReportOptions::firstSetUp));
     });
-    return {companyLoad(files), legTypeLoad(files, file.get<CompanyOptions>(CompanyOptions::number)),
+    Company company = companyLoad(files);
+    company.paxWidths = storedPaxWidths(file.get<CompanyInstallation>(CompanyInstallation::number));
+    return {std::move(company), legTypeLoad(files, file.get<CompanyOptions>(CompanyOptions::number)),
             costCatLoad(files)};
 }
 

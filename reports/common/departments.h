@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ public:
 
     std::string_view companyOf(std::string_view text) const { return text.substr(0, widths_.company); }
     std::string_view departmentOf(std::string_view text) const {
-        return text.substr(widths_.company, widths_.department);
+        return text.substr(std::min<std::size_t>(widths_.company, text.size()), widths_.department);
     }
 
     /// Whether a text is of the company and the department that were asked for.

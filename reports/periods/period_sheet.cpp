@@ -69,20 +69,23 @@ void PeriodSheet::moneyLine(std::string_view label, const Figure& amount) {
 }
 
 void PeriodSheet::hoursLine(std::string_view label, const Figure& hours) {
-    text(label).at(hoursColumn);
-    for (const PeriodTotals& column : columns) {
-        text(timeText(hours(column), hoursWidth)).text(&column == &columns.back() ? "" : gap);
+    FigureRow row(label, width);
+    for (int end = hoursColumn + hoursWidth - 1; const PeriodTotals& column : columns) {
+        row.add(end, timeText(hours(column), hoursWidth));
+        end += periodWidth;
     }
-    endLine();
+    line(row.text());
 }
 
 void PeriodSheet::hoursShareLine(std::string_view label, const Figure& hours) {
-    text(label).at(hoursColumn);
-    for (const PeriodTotals& column : columns) {
-        pattern("& ###_%   ",
-                {timeText(hours(column), hoursWidth), percent(hours(column), column.flightHours)});
+    constexpr int shareWidth = 5;
+    FigureRow row(label, width);
+    for (int end = hoursColumn + hoursWidth - 1; const PeriodTotals& column : columns) {
+        row.add(end, timeText(hours(column), hoursWidth));
+        row.add(end + shareWidth, printUsing("###_%", {percent(hours(column), column.flightHours)}));
+        end += periodWidth;
     }
-    endLine();
+    line(row.text());
 }
 
 void PeriodSheet::averageLegLine() {

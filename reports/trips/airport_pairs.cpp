@@ -47,7 +47,7 @@ struct Traffic {
 /// The flights in one direction between two airports.
 struct AirportPair {
     std::string codes;      ///< as on the first of the flights
-    std::string roundTrip;  ///< the codes in alphabetical order
+    std::string roundTrip;  ///< the codes of the first flight in alphabetical order
     Traffic traffic;
 };
 
@@ -95,10 +95,8 @@ private:
         return airportKey(first) + airportKey(second);
     }
 
-    /// The way back shares the key of the way there, even where one says DEN and the other KDEN.
-    std::string roundTripOf(std::string_view from, std::string_view to) const {
-        const auto back = index_.find(keyOf(to, from));
-        if (back != index_.end()) return figures_.pairs[back->second].roundTrip;
+    /// The two codes of the pair in alphabetical order, so that the way back shares the key of the way there.
+    static std::string roundTripOf(std::string_view from, std::string_view to) {
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
@@ -202,11 +200,15 @@ void pageHeading(PageWriter& out) {
 }
 
 void writeTotals(PageWriter& out, const Traffic& total) {
+    // A time of ten thousand hours and more takes the blanks after it, and the fuel stays in its column.
+    constexpr int timeAndGap = 12;
+    const std::string time = out.timeText(total.hours(), 6);
     out.line().text("TOTALS").at(PairRec::passengerFlights.position + 1);
-    out.pattern("###### ######        ###### ###### ###### ###### &      #########",
+    out.pattern("###### ######        ###### ###### ###### ######",
                 {total.passengerFlights, total.passengers, total.ferryFlights, total.otherFlights,
-                 total.flights(), total.distance, out.timeText(total.hours(), 6), total.fuel});
-    out.endLine().line();
+                 total.flights(), total.distance});
+    out.text(" ").text(time).text(blanks(std::max(timeAndGap - lengthOf(time), 1)));
+    out.pattern("#########", {total.fuel}).endLine().line();
     out.pattern("Avg. Load Factor        =####.#", {ratio(total.passengers, total.passengerFlights)})
         .endLine();
     out.text("Avg. Trip Time (hrs)    =").line(out.timeText(total.averageHours(), 7));

@@ -77,6 +77,26 @@ TEST_F(Utilization, GroupsAsAsked) {
                                             StartsWith("BOLT SALES 1"), StartsWith("TOTALS")));
 }
 
+TEST_F(Utilization, DividesCompanyAndDepartmentAsTheWidthsAreStored) {
+    keepBooks([](TripKeep& books) {
+        sample::addPassenger(books, {"FROST", "FROST, AL", "GLOBEX  AUDIT"});
+        sample::addPassenger(books, {"GRANT", "GRANT, LEE", "GLOBEX  TAX"});
+    });
+    flies("N100KV", hop(900503, "101", {"FROST", "GRANT"}));
+    // Wider than the 14 characters that the two share: the logsheet would take them as one department.
+    for (int number = 1; const int width : {8, 8, 11, 11}) {
+        setCompany<CompanyInstallation>(CompanyInstallation::paxWidth(number++), width);
+    }
+    begins();
+    user.presses(Key::F1);
+    EXPECT_THAT(screen.text(), HasSubstr("Select Format Option"));
+    user.presses(byCompany, "N");
+    EXPECT_THAT(linesWith("$"), ElementsAre(StartsWith("GLOBEX 1 200 2 400 "), StartsWith("TOTALS")));
+    reports(byDepartment);
+    EXPECT_THAT(linesWith("$"),
+                ElementsAre(StartsWith("AUDIT 1 200 1 "), StartsWith("TAX 1 200 1 "), StartsWith("TOTALS")));
+}
+
 TEST_F(Utilization, IncludesSiflOnlyOnRequestAndLeavesOutLegTypes) {
     fliesMay();
     reports(byCompany, "Y");

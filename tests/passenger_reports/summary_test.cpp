@@ -3,6 +3,8 @@
 namespace kova::test {
 namespace {
 
+using ::testing::IsEmpty;
+
 class PassengerSummary : public PaxReportTest {
 protected:
     void runs(Key format = Key::F3) { PaxReportTest::runs(ReptKind::PassengerSummary, format); }
@@ -51,6 +53,21 @@ TEST_F(PassengerSummary, KeepsToTheCompanyAndDepartmentAskedFor) {
         user.presses(Key::F3, Key::F3);
         EXPECT_EQ(totals(), each.totals);
     }
+}
+
+TEST_F(PassengerSummary, FiltersByTheWidthsAsStored) {
+    keepBooks([](TripKeep& books) {
+        sample::addPassenger(books, {"FROST", "FROST, AL", "GLOBEX  AUDIT"});
+        sample::addPassenger(books, {"GRANT", "GRANT, LEE", "GLOBEX  TAX"});
+    });
+    flies("N100KV", hop(900503, "101", {"FROST", "GRANT"}));
+    for (int number = 1; const int width : {8, 8, 11, 11}) {
+        setCompany<CompanyInstallation>(CompanyInstallation::paxWidth(number++), width);
+    }
+    asksForMay(ReptKind::PassengerSummary, {"GLOBEX", "AUDIT"});
+    user.presses(Key::F3, Key::F3);
+    EXPECT_THAT(linesWith("FROST"), Not(IsEmpty()));
+    EXPECT_THAT(linesWith("GRANT"), IsEmpty());
 }
 
 TEST_F(PassengerSummary, LosesNoLegOfAChosenPassenger) {

@@ -136,6 +136,16 @@ TEST_F(PeriodReports, FiguresTooLongForTheirColumnsStayWithinThePage) {
     EXPECT_EQ(lineOf(" 500- 699"), " 500- 699 1500 75  1200 100 1500  75  1200 100 1500  75  1200 100");
 }
 
+TEST_F(PeriodReports, HoursTooLongForTheirColumnsStayWholeAndInPlace) {
+    PeriodRec busy = summary(april);
+    busy.set(PeriodRec::flightHours, 123456);
+    busy.set(PeriodRec::hoursOfType(1), 123456);
+    data.write("N1A.DAT", std::string(busy.bytes()));
+    run(utilRpt, {"N1"});
+    EXPECT_EQ(lineOf("FLIGHT"), "FLIGHT             123456:00       123456:00       123456:00");
+    EXPECT_EQ(lineOf("PAX FLIGHT"), "PAX FLIGHT         123456:00 100%  123456:00 100%  123456:00 100%");
+}
+
 TEST_F(PeriodReports, CountANumberLeftBlankAsNothing) {
     PeriodRec changed = summary(april);
     changed.set(PeriodRec::legs, -1);

@@ -41,9 +41,20 @@ TEST_F(AirportPairs, SortsAgainInTheViewer) {
     sortsBy("Total Time");
     EXPECT_EQ(pairs(), "MYNN PHNL,KTEB KBED,KBED KTEB,KEWR KBED,KDEN KTEB,KDEN MYNN,TEB  DEN ,");
     sortsBy("Round Trips");
-    EXPECT_EQ(pairs(), "KDEN KTEB,TEB  DEN ,KEWR KBED,KTEB KBED,KBED KTEB,KDEN MYNN,MYNN PHNL,");
+    EXPECT_EQ(pairs(), "TEB  DEN ,KEWR KBED,KTEB KBED,KBED KTEB,KDEN KTEB,KDEN MYNN,MYNN PHNL,");
     user.presses(Key::F5, Key::Down, Key::Esc);
     EXPECT_EQ(reportText(), byPair);
+}
+
+// A round trip is known by the codes of its pair, as the first flight of each way wrote them.
+TEST_F(AirportPairs, KeysARoundTripByItsOwnCodes) {
+    flies(TripBuilder(900502, "1")
+              .leg("DEN", "EGLL", 4000)
+              .leg("EGLL", "KDEN", 4000)
+              .leg("KBOS", "EGLL", 3000));
+    asksFor({"N300KV"});
+    sortsBy("Round Trips");
+    EXPECT_EQ(pairs(), "DEN  EGLL,KBOS EGLL,EGLL KDEN,");
 }
 
 TEST_F(AirportPairs, FindsNoRecordsWithoutALeg) {
@@ -81,6 +92,23 @@ TEST_F(AirportPairs, AddsUpHundredsOfPairsToTheMinute) {
     EXPECT_THAT(linesWith(" KTEB "), SizeIs(520));
     EXPECT_THAT(linesWith("PAGE"), SizeIs(11));
     EXPECT_THAT(linesWith("TOTALS"), ElementsAre(HasSubstr("   520  52000 173:20 ")));
+}
+
+// 420 legs of 23:59 are 10073 hours, a time wider than the totals give it.
+TEST_F(AirportPairs, KeepsALongTotalTimeWholeAndTheFuelInItsColumn) {
+    keepBooks([](TripKeep& books) {
+        for (int log = 0; log < 21; ++log) {
+            TripBuilder trip(900502, decimalText(10 + log));
+            for (int leg = 0; leg < maxLegs; ++leg) {
+                trip.leg("KTEB", "KBED", 100).times(0, 0, 2359, 2359).fuelBurned(900, 100);
+            }
+            trip.save(books, "N300KV");
+        }
+    });
+    asksFor({"N300KV"});
+    EXPECT_THAT(linesWith("TOTALS"),
+                ElementsAre("TOTALS              420      0             0      0    420  42000 10073:00"
+                            "       336000"));
 }
 
 }  // namespace
