@@ -105,8 +105,8 @@ struct FormLayout {
 struct FormExit {
     Key key = Key::None;  ///< a function key, a cursor key, or Enter for moving past the last field
     int field = 1;        ///< where the user was
-    CheckedField
-        asChecked;  ///< that field as it was when last checked, which a key that leaves at once skips
+    /// That field as it was when last checked: a key that leaves at once has left its entry unchecked.
+    CheckedField asChecked;
 };
 
 /// The fields of an entry screen and the engine that runs them. Fields count from 1 and start blank.

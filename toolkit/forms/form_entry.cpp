@@ -39,7 +39,7 @@ public:
     FormExit run(int start, const CheckedField* resumed = nullptr) {
         form_.fldShowAll();
         const bool resumes = resumed != nullptr && inUse(resumed->number) && canEnter(form_[resumed->number]);
-        Leaving leaving = resumes ? resume(*resumed) : begin(start);
+        Leaving leaving = resumes ? reenter(*resumed) : begin(start);
         while (!leaving) leaving = inUse(number()) ? visit() : moveOn(Move::Next);
         if (console_.bracketsOff) form_.fldShowAll();
         return {*leaving, number(), current_};
@@ -91,7 +91,7 @@ private:
     void showKeyLine() { console_.printLine(statusRow, Clr::Help, form_.keyLine); }
 
     /// Enters a field as it was last checked, whatever it holds now.
-    Leaving resume(const CheckedField& asChecked) {
+    Leaving reenter(const CheckedField& asChecked) {
         showKeyLine();
         current_ = asChecked;
         refusedText_.reset();

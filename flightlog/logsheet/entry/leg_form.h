@@ -43,7 +43,7 @@ public:
     /// Runs the form from its first field beside the trip's totals and returns the key that left it. Every
     /// key but F5 and F6 has checked and stored the leg, and has made it count unless it is empty.
     Key run();
-    /// Takes the user back to where F5 or F6 left the form.
+    /// Takes the user back into the field that the last key left, as run does from the first.
     Key resume();
     LegHandOver handOver() const;
 
