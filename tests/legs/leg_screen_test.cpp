@@ -76,6 +76,13 @@ TEST_F(LegScreen, CarriesTheArrivalAndTheMeterReadingToTheNextLeg) {
     EXPECT_EQ(trip().leg(3), Leg{});
 }
 
+TEST_F(LegScreen, TheHobbsTimeKeepsTheHelpOfTheFlightTime) {
+    plane.set(AircraftRec::hobbs, "Y");
+    enter(tripVia());
+    passes(8);
+    EXPECT_THAT(screen.row(24), StartsWith("Type the flight time as 130, 1:30 or 1.5 (Hobbs: 1.5)"));
+}
+
 TEST_F(LegScreen, AMeterReadingHoldsTheDigitsThatItShows) {
     plane.set(AircraftRec::hobbs, "Y");
     Trip stored = tripVia({"KTEB", "KBED"});

@@ -49,7 +49,7 @@ constexpr std::array<LegRow, LegField::FirTime> clockRows{{
 constexpr std::array<LegRow, 3> hobbsRows{{
     { 7, 7, FieldKind::Number, TripLeg::hobbsOff,  "&K324.OUT"},
     { 8, 7, FieldKind::Number, TripLeg::hobbsOn,   "&K325.OUT"},
-    {11, 7, FieldKind::Number, TripLeg::hobbsTime, "&K326.OUT"},
+    {11, 7, FieldKind::Number, TripLeg::hobbsTime},
 }};
 // clang-format on
 
