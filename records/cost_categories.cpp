@@ -39,8 +39,8 @@ bool isTripCostCategory(int directCategory) {
 }
 
 CostCategories costCatLoad(Files& files) {
-    RecordFile direct = files.opener(directCostFile, CostCategoryRec::length, Sharing::Always);
-    RecordFile fixed = files.opener(fixedCostFile, CostCategoryRec::length, Sharing::Always);
+    RecordFile direct = files.opener(directCostFile, CostCategoryRec::length, Sharing::InNetwork);
+    RecordFile fixed = files.opener(fixedCostFile, CostCategoryRec::length, Sharing::InNetwork);
     CostCategories names;
     files.transact([&] {
         for (int n = 1; n <= directCostCount; ++n) {

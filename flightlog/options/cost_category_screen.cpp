@@ -29,7 +29,7 @@ void addFields(Form& form, const CostCategories& names) {
 }
 
 void saveNames(Files& files, std::string_view fileName, std::span<const Field> fields) {
-    RecordFile file = files.opener(fileName, CostCategoryRec::length, Sharing::Always);
+    RecordFile file = files.opener(fileName, CostCategoryRec::length, Sharing::InNetwork);
     for (int category = 1; const Field& field : fields) {
         if (field.inUse()) file.put(category, recordOf<CostCategoryRec>(field.text));
         ++category;

@@ -171,6 +171,21 @@ TEST_F(FormEntry, AKeyThatGivesUpKeepsAGoodEntryAndTakesBackARefusedOne) {
     EXPECT_EQ(hooks.calls, "");
 }
 
+TEST_F(FormEntry, AFormLeftAtOnceResumesWithTheEntryStillToBeChecked) {
+    buildColumn("00002");
+    run(2);
+    user.types("7").presses(Key::F5);
+    EXPECT_EQ(exit.key, Key::F5);
+    EXPECT_EQ(field(2).value, 0);
+
+    start([this] { exit = form->fldResume(exit); });
+    EXPECT_EQ(current(), 2);
+    user.presses(Key::F1);
+    EXPECT_EQ(exit.key, Key::F1);
+    EXPECT_EQ(field(2).value, 7);
+    EXPECT_EQ(hooks.calls, "check store ");
+}
+
 TEST_F(FormEntry, TheLeavingCheckPutsTheUserOnTheFaultyField) {
     buildColumn();
     hooks.leave = [](Form& form) -> std::optional<int> {

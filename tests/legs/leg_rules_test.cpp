@@ -37,6 +37,13 @@ TripLeg legWith(std::initializer_list<std::pair<Int16Field, int>> numbers, std::
     return leg;
 }
 
+/// A leg of 900 miles.
+TripLeg flownVia(std::string_view airports) {
+    TripLeg leg = recordOf<TripLeg>(airports);
+    leg.set(L::distance, 900);
+    return leg;
+}
+
 struct Case {
     TripLeg leg;
     int field = 0;  ///< 0: the leg passes
@@ -81,6 +88,8 @@ TEST(LegRules, FindsTheFirstFault) {
             {legWith({{L::fuelOut, 500}, {L::fuelIn, 500}}), F::FuelOut, "FUEL IN MUST BE LESS"},
             {recordOf<TripLeg>("KTEB")},
             {recordOf<TripLeg>("    KBED"), F::From, "ENTER BOTH AIRPORTS"},
+            {flownVia("KTEB"), F::To, "ENTER BOTH AIRPORTS"},
+            {flownVia("")},
         },
         false);
 }

@@ -1,4 +1,5 @@
 #include "flightlog/logsheet/books/aircraft_times.h"
+#include "flightlog/logsheet/entry/leg_form.h"
 #include "tests/legs/entry_screen_test.h"
 
 namespace kova::test {
@@ -63,6 +64,7 @@ TEST_F(LegScreen, CarriesTheArrivalAndTheMeterReadingToTheNextLeg) {
     EXPECT_EQ(shown(7, 3, 12), "Hobbs Off:");
     user.fills("KTEB", "KBED", "", "", "1234.5", "1236.25").presses(Key::F1);
     EXPECT_EQ(shown(3, 30, 4), "KBED");
+    EXPECT_EQ(shown(7, 30, 7), "1236.25");
     user.fills("", "KORD", "", "", "", "1238.3").presses(Key::F1, Key::F4);
 
     EXPECT_EQ(route(), "KTEB-KBED KBED-KORD ");
@@ -72,6 +74,29 @@ TEST_F(LegScreen, CarriesTheArrivalAndTheMeterReadingToTheNextLeg) {
     EXPECT_EQ(leg(2)[L::timeOut], -1);
     EXPECT_TRUE(leg(2).isBlank(L::flightTime));
     EXPECT_EQ(trip().leg(3), Leg{});
+}
+
+TEST_F(LegScreen, TheHobbsTimeKeepsTheHelpOfTheFlightTime) {
+    plane.set(AircraftRec::hobbs, "Y");
+    enter(tripVia());
+    passes(8);
+    EXPECT_THAT(screen.row(24), StartsWith("Type the flight time as 130, 1:30 or 1.5 (Hobbs: 1.5)"));
+}
+
+TEST_F(LegScreen, AMeterReadingHoldsTheDigitsThatItShows) {
+    plane.set(AircraftRec::hobbs, "Y");
+    Trip stored = tripVia({"KTEB", "KBED"});
+    TripLeg& first = stored.leg(1).record;
+    first.set(L::hobbsOff, 1234.5F);
+    first.set(L::hobbsOn, 1236.27F);
+    first.set(L::hobbsTime, 1.7F);
+    enter(stored, LogMode::Modify);
+    EXPECT_EQ(shown(8, 22, 7), "1236.3");
+    user.fills("", "", "", "").presses(Key::Esc).fills("1234.6");
+    EXPECT_EQ(shown(11, 22, 7), "1.7") << "1236.3 less 1234.6";
+    user.presses(Key::F4);
+    EXPECT_EQ(leg().amount(L::hobbsTime), 1.7);
+    EXPECT_EQ(leg().amount(L::hobbsOn), 1236.27) << "a reading that was not retyped keeps its digits";
 }
 
 TEST_F(LegScreen, HasAFirTimeOnlyInDayFirstOrder) {
@@ -92,6 +117,55 @@ TEST_F(LegScreen, ALegCountsWithoutADistanceButNotWithoutItsAirports) {
     user.fills("HOME").presses(Key::F4);
     EXPECT_EQ(route(), "KTEB-HOME ");
     EXPECT_EQ(leg()[L::distance], -1);
+}
+
+TEST_F(LegScreen, ChecksAStoredLegOnEveryLeaveThoughNothingChanged) {
+    Trip stored = storedTrip();
+    stored.leg(1).record.set(L::timeOff, 950);
+    for (const Key key : {Key::F1, Key::F3, Key::F4}) {
+        enter(stored, LogMode::Modify);
+        user.presses(key);
+        EXPECT_EQ(screen.row(25), " TIME OFF MUST BE GREATER THAN TIME OUT");
+        EXPECT_EQ(screen.cursor().row, 6);
+        EXPECT_FALSE(finished());
+    }
+}
+
+TEST_F(LegScreen, F5AndF6LeaveTheLegUncheckedAndUnstored) {
+    enter(storedTrip(), LogMode::Modify);
+    user.fills("", "", "").presses(Key::Esc, "2599", Key::F5);
+    EXPECT_THAT(screen.row(21), HasSubstr("Delete Leg 1"));
+    user.presses("N");
+    EXPECT_EQ(screen.cursor().row, 6) << "back where the user was";
+    user.presses(Key::F1);
+    EXPECT_THAT(screen.row(25), StartsWith("INVALID TIME = 2599"));
+
+    user.presses(Key::Esc, "0930", Key::F6);
+    EXPECT_EQ(route(), "    -     KTEB-KBED KBED-KORD ");
+    EXPECT_EQ(leg(2)[L::timeOut], 1000);
+}
+
+TEST_F(LegScreen, F10StillChecksWhatTheSaveWouldStore) {
+    enter(tripVia({"KTEB", "KBED"}), LogMode::Modify);
+    user.fills("").presses(Key::Esc, "ZZZZ", Key::F10);
+    EXPECT_THAT(screen.row(25), StartsWith("Cannot find AIRPORT CODE = ZZZZ"));
+    EXPECT_FALSE(sheet->tripChanged());
+
+    // Left at once, the form would have gone to the save prompt and then through the quiet checks, which pass
+    // an unknown code and see no order in the times.
+    Form form = app.station.form({});
+    const LegFields fields(false, app.station.settings);
+    fields.setLegScr(form, 22);
+    AirportCodes airports(app.airports);
+    form[LegField::To].codes = &airports;
+    fields.recToScr(form, leg());
+    form[LegField::To].setText("ZZZZ");
+    form[LegField::TimeOut].setText("1020");
+    form[LegField::TimeOff].setText("1000");
+    form.fldChkAll(Checking::Quiet);
+    const TripLeg saved = fields.withFields(leg(), form);
+    EXPECT_EQ(saved[L::to], "ZZZZ");
+    EXPECT_TRUE(findLegFault(saved, false));
 }
 
 TEST_F(LegScreen, MeasuresTheLegsOfASchedule) {
@@ -187,7 +261,7 @@ TEST_F(LegScreen, ScrollsAndKeepsToTwentyLegs) {
     }
     enter(longest, LogMode::Modify);
     user.presses(Key::F3, Key::F6, Key::F1);
-    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(beeps(), 1) << "only F3: F6 merely shows the leg again";
     EXPECT_EQ(screen.at(18, 21, 26),
               "12345.60\xDD"
               "12345.60\xDE"
@@ -202,7 +276,7 @@ TEST_F(LegScreen, ScrollsAndKeepsToTwentyLegs) {
 
 TEST_F(LegScreen, InsertsAndDeletesLegs) {
     enter(storedTrip(), LogMode::Modify);
-    user.presses(Key::F1, "KPBI", Key::F6).fills("", "KPBI").presses(Key::F3);
+    user.presses(Key::F1, Key::F6).fills("", "KPBI").presses(Key::F1, "KPBI", Key::F3, Key::F3);
     EXPECT_EQ(route(), "KTEB-KBED KBED-KPBI KPBI-KORD ");
 
     user.fills("", "").presses(Key::Esc, "210", Key::F5);

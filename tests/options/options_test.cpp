@@ -135,6 +135,17 @@ TEST_F(Options, OnlyTheFreeCostCategoriesCanBeRenamed) {
     EXPECT_EQ(data.read("FIX.ACX").substr(0, 50), leftJustify("LEASE", 25) + leftJustify("HANGAR", 25));
 }
 
+TEST_F(Options, CostCategoriesAreSharedOnlyInNetworkMode) {
+    std::string opened;
+    files.traceOpens([&](std::string_view line) { opened += join(line, '\n'); });
+    open(costCats);
+    user.presses(Key::F1);
+    for (const std::string_view name : {"DIR.ACX", "FIX.ACX"}) {
+        EXPECT_THAT(opened, HasSubstr(join(name, " 3 "))) << name;
+        EXPECT_THAT(opened, Not(HasSubstr(join(name, " 4 ")))) << name;
+    }
+}
+
 TEST_F(Options, SiflRatesKeepTheirDigitsAndStayInDateOrder) {
     open(siflTable);
     user.presses(Key::F3).fills("070189", ".2417", ".1843", ".1771", "44.18");

@@ -105,6 +105,8 @@ struct FormLayout {
 struct FormExit {
     Key key = Key::None;  ///< a function key, a cursor key, or Enter for moving past the last field
     int field = 1;        ///< where the user was
+    /// That field as it was when last checked: a key that leaves at once has left its entry unchecked.
+    CheckedField asChecked;
 };
 
 /// The fields of an entry screen and the engine that runs them. Fields count from 1 and start blank.
@@ -122,6 +124,9 @@ public:
 
     /// Lets the user fill the form in, starting at a field. Only fields drawn as inputs are entered.
     FormExit fldEntry(int start);
+    /// Takes the user back into the field that a form was left from, whose entry is then checked when it is
+    /// left.
+    FormExit fldResume(const FormExit& left);
     /// From field 1; returns the key that left the form.
     Key fldInput() { return fldEntry(1).key; }
 

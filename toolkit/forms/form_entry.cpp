@@ -36,12 +36,13 @@ class FormEntry {
 public:
     explicit FormEntry(Form& form) : form_(form), console_(form.console()) {}
 
-    FormExit run(int start) {
+    FormExit run(int start, const CheckedField* resumed = nullptr) {
         form_.fldShowAll();
-        Leaving leaving = begin(start);
+        const bool resumes = resumed != nullptr && inUse(resumed->number) && canEnter(form_[resumed->number]);
+        Leaving leaving = resumes ? reenter(*resumed) : begin(start);
         while (!leaving) leaving = inUse(number()) ? visit() : moveOn(Move::Next);
         if (console_.bracketsOff) form_.fldShowAll();
-        return {*leaving, number()};
+        return {*leaving, number(), current_};
     }
 
 private:
@@ -88,6 +89,16 @@ private:
     }
 
     void showKeyLine() { console_.printLine(statusRow, Clr::Help, form_.keyLine); }
+
+    /// Enters a field as it was last checked, whatever it holds now.
+    Leaving reenter(const CheckedField& asChecked) {
+        showKeyLine();
+        current_ = asChecked;
+        refusedText_.reset();
+        faultShown_ = false;
+        form_.showPrompt(number());
+        return std::nullopt;
+    }
 
     /// Goes on in the same field, whose text has still to be checked.
     Leaving resume() {
@@ -265,6 +276,10 @@ private:
 
 FormExit Form::fldEntry(int start) {
     return FormEntry(*this).run(start);
+}
+
+FormExit Form::fldResume(const FormExit& left) {
+    return FormEntry(*this).run(left.field, &left.asChecked);
 }
 
 }  // namespace kova

@@ -49,7 +49,7 @@ constexpr std::array<LegRow, LegField::FirTime> clockRows{{
 constexpr std::array<LegRow, 3> hobbsRows{{
     { 7, 7, FieldKind::Number, TripLeg::hobbsOff,  "&K324.OUT"},
     { 8, 7, FieldKind::Number, TripLeg::hobbsOn,   "&K325.OUT"},
-    {11, 7, FieldKind::Number, TripLeg::hobbsTime, "&K326.OUT"},
+    {11, 7, FieldKind::Number, TripLeg::hobbsTime},
 }};
 // clang-format on
 
@@ -67,9 +67,12 @@ Figure shownFuelFlow(double stored) {
     return stored < 1 ? Figure{} : fuelFlow(stored, 1);
 }
 
+/// A meter reading or time shows its tenths, and holds what it shows.
 Figure shownHobbs(double stored) {
-    const Figure tenths = figureOf(std::rint(shiftPoint(stored, 1)) / 10);
-    return tenths.text.empty() ? tenths : Figure{stored, tenths.text};
+    constexpr double leastShown = 0.01;
+    if (stored <= leastShown) return {};
+    const double tenths = std::rint(shiftPoint(stored, 1)) / 10;
+    return {tenths, decimalText(static_cast<float>(tenths))};
 }
 
 void store(TripLeg& leg, TextField item, const Field& field) {

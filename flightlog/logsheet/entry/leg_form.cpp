@@ -16,7 +16,7 @@ using F = LegField;
 constexpr FormLayout legLayout{
     .screenId = ScreenId::Legs,
     .keyLine = "F1=Next Leg  F2=Help  F3=Prev Leg  F4=Next Scr  F5=Delete  F6=Insert  F10=Done",
-    .keyMask = "000043XXX32",
+    .keyMask = "000022XXX32",
     .helpTopics = true,
 };
 
@@ -87,7 +87,7 @@ struct LegForm::Derived {
     Figure (*formula)(double first, double second);
 };
 
-LegForm::LegForm(Logsheet& sheet, int legNo, int col)
+LegForm::LegForm(Logsheet& sheet, int legNo, int col, const LegHandOver& last)
     : sheet_(sheet),
       legNo_(legNo),
       fields_(sheet.trip.header.hobbsMode(), sheet.program.station.settings),
@@ -97,23 +97,40 @@ LegForm::LegForm(Logsheet& sheet, int legNo, int col)
     form_[F::From].codes = &airports_;
     form_[F::To].codes = &airports_;
     fields_.recToScr(form_, sheet.trip.leg(legNo).record);
-    if (legNo > 1) carryOver(sheet.trip.leg(legNo - 1).record);
+    if (legNo > 1) carryOver(last);
     asFound_ = FormTexts(form_);
 }
 
 Key LegForm::run() {
     showTotals();
-    return form_.fldInput();
+    left_ = form_.fldEntry(1);
+    return left_.key;
 }
 
-void LegForm::carryOver(const TripLeg& previous) {
-    Form before = form_;
-    fields_.recToScr(before, previous);
-    const auto carry = [&](int from, int to) {
-        if (form_[to].isBlank()) form_[to].setValue(before[from].value, before[from].text);
+Key LegForm::resume() {
+    showTotals();
+    left_ = form_.fldResume(left_);
+    return left_.key;
+}
+
+LegHandOver LegForm::handOver() const {
+    return {.legNo = legNo_, .arrival = form_[F::To], .landing = form_[F::TimeOn]};
+}
+
+/// A blank departure is where the leg before arrived. Its fields as the user left them say so in the digits
+/// that were typed; the record, in those that it shows.
+void LegForm::carryOver(const LegHandOver& last) {
+    LegHandOver previous = last;
+    if (previous.legNo != legNo_ - 1) {
+        Form before = form_;
+        fields_.recToScr(before, sheet_.trip.leg(legNo_ - 1).record);
+        previous = {.legNo = legNo_ - 1, .arrival = before[F::To], .landing = before[F::TimeOn]};
+    }
+    const auto carry = [&](const Field& from, int to) {
+        if (form_[to].isBlank()) form_[to].setValue(from.value, from.text);
     };
-    carry(F::To, F::From);
-    if (sheet_.trip.header.hobbsMode()) carry(F::TimeOn, F::TimeOff);
+    carry(previous.arrival, F::From);
+    if (sheet_.trip.header.hobbsMode()) carry(previous.landing, F::TimeOff);
 }
 
 Verdict LegForm::fldValidate(Form& form, const CheckedField& field) {
@@ -131,7 +148,6 @@ Verdict LegForm::fldCalc(Form& form, const CheckedField& field) {
 }
 
 std::optional<int> LegForm::legCheck(Form& form) {
-    if (sheet_.mode != LogMode::Add && !asFound_.changed(form)) return std::nullopt;
     for (const int derived : {F::Distance, F::FuelBurned}) {
         if (checkStorable({.number = derived}) == Verdict::Refused) return derived;
     }

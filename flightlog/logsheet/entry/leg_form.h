@@ -24,17 +24,28 @@ private:
     ShortCodes shortCodes_;
 };
 
+/// What the user left a leg with that the next one takes over: the arrival, and the meter reading at landing.
+struct LegHandOver {
+    int legNo = 0;
+    Field arrival;
+    Field landing;
+};
+
 /// The entry of one leg, which may be the one after the trip's last.
 ///
 /// A figure is worked out when one that it follows from is typed, and never merely because the cursor has
-/// passed by. A stored trip's leg in which nothing has changed is neither checked nor stored.
+/// passed by. A stored trip's leg in which nothing has changed is checked on leaving, but not stored again.
 class LegForm : private FormHooks {
 public:
-    LegForm(Logsheet& sheet, int legNo, int col);
+    /// `last` is the leg that the user left last, if any.
+    LegForm(Logsheet& sheet, int legNo, int col, const LegHandOver& last);
 
-    /// Runs the form beside the trip's totals and returns the key that left it. Every key but F5 has stored
-    /// the leg, and has made it count unless it is empty.
+    /// Runs the form from its first field beside the trip's totals and returns the key that left it. Every
+    /// key but F5 and F6 has checked and stored the leg, and has made it count unless it is empty.
     Key run();
+    /// Takes the user back into the field that the last key left, as run does from the first.
+    Key resume();
+    LegHandOver handOver() const;
 
 private:
     struct Derived;
@@ -44,7 +55,7 @@ private:
     std::optional<int> legCheck(Form& form) override;
     void scrToRec(Form& form) override;
 
-    void carryOver(const TripLeg& previous);
+    void carryOver(const LegHandOver& last);
     Verdict checkStorable(const CheckedField& field);
     Verdict checkCount(const CheckedField& field);
     void calculate(int number, bool typed);
@@ -64,6 +75,7 @@ private:
     AirportCodes airports_;
     Form form_;
     FormTexts asFound_;
+    FormExit left_;
 };
 
 /// The distance between two airports, if the coordinates of both are known.

@@ -60,7 +60,10 @@ public:
                leg_[TripLeg::fuelIn] >= leg_[TripLeg::fuelOut];
     }
 
-    bool lacksAirport(TextField airport) const { return leg_.isBlank(airport) && !isEmptyLeg(leg_); }
+    /// A leg with one airport only, and more than what the leg before handed on.
+    bool lacksAirport(TextField airport, TextField other) const {
+        return leg_.isBlank(airport) && !leg_.isBlank(other) && !isEmptyLeg(leg_);
+    }
 
 private:
     bool bothFilled(Int16Field one, Int16Field other) const {
@@ -141,8 +144,8 @@ std::optional<LegFault> findLegFault(const TripLeg& leg, bool hobbsMode) {
         {its.burnsNoFuel(), {F::FuelOut, " FUEL IN MUST BE LESS THAN FUEL OUT"}},
         {its.tooMuch(L::fuelIn), {F::FuelIn, tooMuchFuel}},
         {its.tooMuch(L::fuelBurned), {F::FuelBurned, tooMuchFuel}},
-        {its.lacksAirport(L::from), {F::From, noRoute}},
-        {its.lacksAirport(L::to), {F::To, noRoute}},
+        {its.lacksAirport(L::from, L::to), {F::From, noRoute}},
+        {its.lacksAirport(L::to, L::from), {F::To, noRoute}},
     };
     for (const auto& [fails, fault] : checks) {
         if (fails) return fault;

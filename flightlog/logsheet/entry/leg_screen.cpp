@@ -67,55 +67,72 @@ private:
         }
     }
 
+    /// What a key leads to on the leg that the user is in.
+    enum class Outcome {
+        Leave,   ///< another leg, the same one afresh, or another screen
+        Stay,    ///< the form again from its first field
+        Resume,  ///< back into the field that the key left
+    };
+
     /// Runs the current leg's form until a key leads away from it, and returns that key.
     Key enterLeg() {
-        LegForm form(sheet_, legNo_, columns.col(legNo_, legNo_));
+        LegForm form(sheet_, legNo_, columns.col(legNo_, legNo_), lastLeft_);
+        draw();
+        Key key = form.run();
         while (true) {
-            draw();
-            if (const Key key = form.run(); act(key)) return key;
+            // F5 and F6 leave the leg unchecked and unstored, and it hands nothing on.
+            if (key != Key::F5 && key != Key::F6) lastLeft_ = form.handOver();
+            switch (act(key)) {
+            case Outcome::Leave: return key;
+            case Outcome::Resume: key = form.resume(); break;
+            case Outcome::Stay:
+                draw();
+                key = form.run();
+                break;
+            }
         }
     }
 
-    /// False when the user stays on the leg.
-    bool act(Key key) {
+    Outcome act(Key key) {
         switch (key) {
         case Key::F1: return hasRoute(trip_.leg(legNo_).record) ? moveTo(legNo_ + 1) : refuse();
         case Key::F3: return moveTo(legNo_ - 1);
         case Key::F4:
-        case Key::F10: return true;
+        case Key::F10: return Outcome::Leave;
         case Key::F5: return deleteLeg();
         case Key::F6: return insertLeg();
         default: return refuse();
         }
     }
 
-    bool refuse() {
+    Outcome refuse() {
         console_.beep();
-        return false;
+        return Outcome::Stay;
     }
 
-    bool moveTo(int legNo) {
+    Outcome moveTo(int legNo) {
         if (legNo < 1 || legNo > maxLegs) return refuse();
         legNo_ = legNo;
-        return true;
+        return Outcome::Leave;
     }
 
-    bool deleteLeg() {
-        if (!ynPrompt(console_, "Delete Leg" + numberText(legNo_))) return false;
-        if (legNo_ > trip_.legCount()) return true;
+    Outcome deleteLeg() {
+        if (!ynPrompt(console_, "Delete Leg" + numberText(legNo_))) return Outcome::Resume;
+        if (legNo_ > trip_.legCount()) return Outcome::Leave;
         console_.plsWait();
         sheet_.legDelete(legNo_);
         if (hasLegCosts(trip_)) addUpLegCosts(trip_);
-        return true;
+        return Outcome::Leave;
     }
 
-    bool insertLeg() {
-        if (trip_.legCount() == maxLegs) return refuse();
+    /// With twenty legs nothing is inserted, and the leg shows afresh all the same.
+    Outcome insertLeg() {
+        if (trip_.legCount() == maxLegs) return Outcome::Leave;
         console_.printLine(statusRow, Clr::Status, "Inserting Leg" + numberText(legNo_));
         console_.plsWait();
         if (legNo_ == 1) releaseTripCharge(sheet_);
         sheet_.legInsert(legNo_);
-        return true;
+        return Outcome::Leave;
     }
 
     /// Brings up to date what follows from the legs.
@@ -177,6 +194,7 @@ private:
     Trip asFound_;
     bool timesSetByHand_;  ///< the airframe and engine increments do not follow the legs
     int legNo_ = 1;
+    LegHandOver lastLeft_;
 };
 
 }  // namespace
