@@ -17,8 +17,12 @@ std::string memberCode(const TableRow& row) {
 
 TableHooks::Entry CrewHooks::tblHook1(int field, std::string& entry, std::string& record) {
     if (field == FlightCrewField && entry != "N") entry = "Y";
-    // The record editor itself refuses a blank code.
-    if (field != CodeField || isBlank(entry) || entry == app_.crew.key(record)) return Entry::Take;
+    if (field != CodeField) return Entry::Take;
+    if (isBlank(entry)) {
+        refuseEntry(app_.console, "You cannot enter a blank record.  Press any key.");
+        return Entry::Quit;
+    }
+    if (entry == app_.crew.key(record)) return Entry::Take;
     const std::optional<std::string> fault = crewCodeFault(app_, entry);
     if (fault) refuseEntry(app_.console, *fault);
     return fault ? Entry::AskAgain : Entry::Take;

@@ -19,8 +19,9 @@ std::string refusal(std::string_view reason) {
     return join(reason, ".  Press a key.");
 }
 
-std::string notPlain(std::string_view item) {
-    return refusal(join("A ", item, " names files: use letters, digits and '-' only"));
+/// Says which characters a plain name refuses: those that a name field lets the user type, and `|`.
+std::string notPlain(std::string_view items) {
+    return refusal(join(items, R"( name files: blanks and "*+,./:;<=>?[\]| are refused)"));
 }
 
 std::vector<std::string> filesOf(std::string_view registration) {
@@ -78,7 +79,7 @@ std::optional<std::string> clashWith(const std::vector<std::string>& aircraft, c
 
 std::optional<std::string> registrationFault(TripKeep& app, std::string_view registration,
                                              std::string_view former) {
-    if (!isPlainName(registration)) return notPlain("registration");
+    if (!isPlainName(registration)) return notPlain("Registrations");
     std::vector<std::string> others = fleetWithout(app.aircraft, former);
     std::ranges::copy(neighboursWithLogsheets(app.files, trim(registration)), std::back_inserter(others));
     for (const std::string& name : filesOf(registration)) {
@@ -89,7 +90,7 @@ std::optional<std::string> registrationFault(TripKeep& app, std::string_view reg
 }
 
 std::optional<std::string> crewCodeFault(TripKeep& app, std::string_view code) {
-    if (!isPlainName(code)) return notPlain("crew code");
+    if (!isPlainName(code)) return notPlain("Crew codes");
     return clashWith(fleetWithout(app.aircraft, ""), upper(crewTypeFileName(code)));
 }
 

@@ -3,6 +3,7 @@
 #include "flightlog/options/option_screen.h"
 #include "flightlog/options/options.h"
 #include "records/rates.h"
+#include "toolkit/tables/record_editor.h"
 
 namespace kova {
 namespace {
@@ -62,26 +63,31 @@ TableDef cityPairDefinition() {
     };
 }
 
-/// Gives a record the key of its effective date. The editor itself refuses a blank or impossible date.
+/// Gives a record the key of its effective date. The editor itself refuses an impossible date.
 class SiflDateKey : public TableHooks {
 public:
-    explicit SiflDateKey(const Settings& settings) : settings_(settings) {}
+    explicit SiflDateKey(Console& console) : console_(console) {}
 
 private:
     Entry tblHook1(int field, std::string& entry, std::string& record) override {
-        if (field == effectiveDateField) {
-            setField(record, SiflRec::dateKey, dateKey(dateStr(entry, settings_).value));
+        if (field != effectiveDateField) return Entry::Take;
+        // A blank date would read as month 0 of this year, and its rates would quietly charge this year's
+        // trips.
+        if (isBlank(entry)) {
+            refuseEntry(console_, invalidDateMessage({.text = entry}));
+            return Entry::AskAgain;
         }
+        setField(record, SiflRec::dateKey, dateKey(dateStr(entry, console_.settings()).value));
         return Entry::Take;
     }
 
-    const Settings& settings_;
+    Console& console_;
 };
 
 }  // namespace
 
 void siflTable(TripKeep& app) {
-    SiflDateKey rules(app.station.settings);
+    SiflDateKey rules(app.console);
     editTable(app, "flog108.out", siflDefinition(), &rules);
 }
 

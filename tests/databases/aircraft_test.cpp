@@ -145,8 +145,8 @@ TEST_F(AircraftScreen, NoRegistrationNamesSomebodyElsesFile) {
         const char* former;
         const char* fault;
     } cases[] = {
-        {"../X", "", "use letters"},    {"N 1", "", "use letters"},
-        {"N1.5", "", "use letters"},    {"CREW", "", "CREW.DAT"},
+        {"../X", "", "are refused"},    {"N 1", "", "are refused"},
+        {"N1.5", "", "are refused"},    {"CREW", "", "CREW.DAT"},
         {"SIFL", "", "SIFL.DAT"},       {"REASONC", "", "REASONCD.DAT"},
         {"ABTYP2", "", "system's own"}, {"N12D", "", "aircraft N12."},
         {"N34", "", "aircraft N34X."},  {"ABCDEFGA", "", "ABCDEFGA.DAT"},
@@ -166,6 +166,19 @@ TEST_F(AircraftScreen, NoRegistrationNamesSomebodyElsesFile) {
         }
     }
     EXPECT_THAT(crewCodeFault(app, "XY ").value_or(""), HasSubstr("aircraft XYTYP2"));
+}
+
+TEST_F(AircraftScreen, ARegistrationIsRefusedForExactlyTheCharactersThatItsMessageNames) {
+    const std::string_view named = R"("*+,./:;<=>?[\]|)";
+    EXPECT_EQ(registrationFault(app, "N 1", ""),
+              join("Registrations name files: blanks and ", named, " are refused.  Press a key."));
+    EXPECT_EQ(registrationFault(app, "N1$(X)", ""), std::nullopt);
+    for (char character = ' '; character <= '~'; ++character) {
+        const std::string registration{'Q', character, 'Q'};
+        SCOPED_TRACE(registration);
+        const bool refused = character == ' ' || contains(named, character);
+        EXPECT_EQ(registrationFault(app, registration, "").has_value(), refused);
+    }
 }
 
 }  // namespace

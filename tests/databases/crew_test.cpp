@@ -64,7 +64,7 @@ TEST_F(CrewScreen, SavesAMemberWithoutTypesAndRefusesBadCodes) {
     user.fills("abc");
     expectRefused(25, "This CREWMEMBER ID Already Exists.", {3, 41});
     user.fills("a/b");
-    expectRefused(25, "A crew code names files", {3, 41});
+    expectRefused(25, "Crew codes name files", {3, 41});
     user.fills("z", "zane").presses(Key::F1, Key::F1, Key::Down);
     expectRefused(24, "Blank Entries Not Allowed", {17, 4});
     user.presses("nope", Key::Down);
@@ -94,7 +94,7 @@ TEST_F(CrewScreen, TheLookUpTableKeepsTheSameRules) {
         Browser(console, app.crew, app.crew.view(), &hooks).table();
     });
     user.presses(Key::F5).fills("a\xEA");
-    EXPECT_THAT(screen.row(25), StartsWith("A crew code names files"));
+    EXPECT_THAT(screen.row(25), StartsWith("Crew codes name files"));
     user.presses(Key::Space).fills("xy", "", "", "x");
     EXPECT_EQ(stored("CREW.DAT", 44, 1), "Y");
     EXPECT_EQ(data.read("XYTYP2.DAT"), jet + prop);

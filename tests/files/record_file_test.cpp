@@ -29,20 +29,17 @@ TEST_F(Records, LastRecCountsThoseInUse) {
     EXPECT_EQ(shared("FILE", 4).get(2), std::string("bb\0\0", 4));
 }
 
-TEST_F(Records, MoveRecLeavesNothingStaleBehindTheData) {
+TEST_F(Records, MoveRecShiftsTheDataAndTouchesNothingBeyondIt) {
     const struct {
         std::string_view before;
         int from;
         int delta;
         std::string_view after;
     } cases[] = {
-        {"abcde", 3, 1, "abccde"},
-        {"abcde", 3, -1, "acde."},
-        {"abcde", 4, -3, "de..."},
-        {"abcde", 6, -2, "abc.."},
-        {"abc^x", 2, 1, "abbc."},
-        {"abc", 4, 2, "abc"},
-        {"", 1, 1, ""},
+        {"abcde", 3, 1, "abccde"}, {"abcde", 3, -1, "acde."},
+        {"abcde", 4, -3, "de..."}, {"abcde", 6, -2, "abc.."},
+        {"abc^x", 2, 1, "abbcx"},  {"abcde^x", 3, -1, "acde.^x"},
+        {"abc", 4, 2, "abc"},      {"", 1, 1, ""},
     };
     for (const auto& move : cases) {
         data.write("FILE", recordsOf(move.before, 100));

@@ -78,6 +78,8 @@ TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
         {FieldKind::Duration, "123456.5",
          "INVALID TIME = 123456.5 (Press ESC to re-enter time or F10 to Quit)"},
         {FieldKind::MonthYear, "13/89", "INVALID DATE = 13/89"},
+        {FieldKind::Money, "12345678",
+         "AMOUNT TOO LARGE = 123456.78 (Press ESC to re-enter amount or F10 to Quit)"},
     };
     for (const auto& [kind, typed, message] : cases) {
         build({{1, 10, 8, kind}, {2, 10, 1, FieldKind::Text}}, "00X");
@@ -85,6 +87,7 @@ TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
         user.presses(typed, Key::F3, Key::PgUp, Key::Enter, Key::F1);
         EXPECT_EQ(screen.row(25), message);
         EXPECT_EQ(screen.row(1).substr(9, typed.size()), typed);
+        EXPECT_EQ(field(1).value, 0) << typed;
         EXPECT_EQ(current(), 1);
         user.presses(Key::Esc, Key::Enter);
         EXPECT_EQ(current(), 2);

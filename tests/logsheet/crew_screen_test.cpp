@@ -65,6 +65,14 @@ TEST_F(CrewScreen, PassingACodeLeavesWhatWasTypedBesideIt) {
     EXPECT_EQ(header()[TripHdr::dutyOn(2)], 900);
 }
 
+TEST_F(CrewScreen, TheCrewPickRefusesABlankCodeWithItsOwnMessage) {
+    enter(crewedTrip());
+    user.presses(Key::F2, Key::F3).fills("");
+    EXPECT_EQ(screen.row(25), "You cannot enter a blank record.  Press any key.");
+    user.presses(Key::Space);
+    EXPECT_THAT(screen.row(25), StartsWith("TABLE HELP:"));
+}
+
 TEST_F(CrewScreen, NobodyLogsTheSameHoursTwice) {
     enter(crewedTrip());
     user.presses(Key::F3).fills("", "ABC");

@@ -163,9 +163,10 @@ TEST_F(Options, SiflRatesNeedANewAndValidDate) {
     restart({"EURO"});
     open(siflTable);
     user.presses(Key::F3).fills("13/1/89", "1", "2", "3", "4");
-    const std::array<std::pair<std::string, std::string>, 3> cases{{{"", "You cannot enter a blank record."},
-                                                                    {"1/13/89", "INVALID DATE"},
-                                                                    {"130189", "This CHARGE CODE Already"}}};
+    const std::array<std::pair<std::string, std::string>, 3> cases{
+        {{"", "INVALID DATE =          (Press ESC"},
+         {"1/13/89", "INVALID DATE"},
+         {"130189", "This CHARGE CODE Already"}}};
     for (const auto& [date, message] : cases) {
         open(siflTable);
         user.presses(Key::F3).fills(date);

@@ -55,6 +55,9 @@ TEST_F(ViewerTest, ShowsAShortReportWithoutItsControlStrings) {
     EXPECT_THAT(screen.text(), Not(HasSubstr("Sort Report")));
     user.presses(display, Key::Down, Key::PgDn, Key::End);
 
+    // The key line is one character wider than the screen, and its closing bracket falls off the end.
+    EXPECT_EQ(screen.row(25),
+              "EDITING KEYS:  Home  PgUp  PgDn  End  Tab \x18 \x19 \x1B \x1A  (use F1/F10 to return to menu");
     EXPECT_EQ(shown(1), repeated('x', 70) + "THEEND");
     EXPECT_EQ(shown(2), "--- page end ---");
     EXPECT_EQ(shown(4), "no line end");

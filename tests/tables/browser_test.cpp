@@ -141,7 +141,7 @@ TEST_F(Browsing, AddsRevisesAndDeletes) {
     EXPECT_THAT(hooks.notes, ElementsAre("added 2", "revised 3", "deleted BT "));
 }
 
-TEST_F(Browsing, RefusesTakenAndBlankKeys) {
+TEST_F(Browsing, RefusesTakenAndBlankCodes) {
     open({"DENDENVER"});
     browse();
     user.presses(Key::F3);
@@ -149,9 +149,9 @@ TEST_F(Browsing, RefusesTakenAndBlankKeys) {
     user.fills("ak");
     EXPECT_EQ(screen.row(25), "This TOWN Already Exists. Hit a key and enter Another.");
     user.presses(Key::Space).fills("");
-    EXPECT_EQ(screen.row(25), "You cannot enter a blank record.  Press any key.");
+    EXPECT_EQ(screen.row(25), "Blank TOWN Entries Are Not Allowed");
 
-    user.presses(Key::Space, Key::F3).fills("ER", "ERIE");
+    user.presses(Key::Space).fills("ER", "ERIE");
     elsewhere().add("ER ERWIN");
     user.fills("");
     EXPECT_THAT(screen.row(25), HasSubstr("Already Exists"));
@@ -187,6 +187,15 @@ TEST_F(Browsing, TellsOfAFailedWrite) {
     EXPECT_EQ(screen.attr(25, 1), settings.colours[Clr::Error]);
     user.presses(Key::Space);
     EXPECT_EQ(list(), "[BOS]");
+}
+
+TEST_F(Browsing, ATableWithoutAnIndexTakesABlankKey) {
+    TableDef def = townsDef();
+    def.indexed = false;
+    open({"DENDENVER"}, def);
+    browse();
+    user.presses(Key::F3).fills("", "NOWHERE", "");
+    EXPECT_THAT(stored(), ElementsAre("DENDENVER", "   NOWHERE"));
 }
 
 TEST_F(Browsing, TakesTwoFieldsTogetherAsTheKey) {

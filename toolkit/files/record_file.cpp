@@ -100,11 +100,7 @@ void RecordFile::moveRec(int from, int delta, int last) {
     requireWithinLimits(*file_, target);
     file_->asOneChange([&] {
         recShift(*file_, offsetOf(from), target);
-        const int firstFree = static_cast<int>(from + delta + count);
-        clear(firstFree, last);
-        for (int number = firstFree; number <= recordCount(); ++number) {
-            if (recordInUse(number)) clear(number, number);
-        }
+        clear(static_cast<int>(from + delta + count), last);
     });
 }
 

@@ -51,7 +51,11 @@ private:
 
     bool money() {
         const Money amount = dolIn(field().text, console_.settings().money);
-        return take(amount.value, amount.text);
+        if (lengthOf(amount.text) <= field().length) return take(amount.value, amount.text);
+        // Shown cut, it would be another amount than the one kept.
+        complain(
+            join("AMOUNT TOO LARGE = ", trim(amount.text), " (Press ESC to re-enter amount or F10 to Quit)"));
+        return take(amount.value, field().text, false);
     }
 
     bool date() {

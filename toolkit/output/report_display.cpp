@@ -90,9 +90,11 @@ private:
 void displayReport(Console& console, ReportLines& lines, const PrinterCodes& codes) {
     console.clear();
     console.cursorOff();
-    console.printAt(statusRow, 1, Clr::Help,
-                    join("EDITING KEYS:  Home  PgUp  PgDn  End  Tab ", glyph::arrowUp, ' ', glyph::arrowDown,
-                         ' ', glyph::arrowLeft, ' ', glyph::arrowRight, " (use F1/F10 to return to menu)"));
+    // One character wider than the screen: the closing bracket falls off its end.
+    console.printAt(
+        statusRow, 1, Clr::Help,
+        join("EDITING KEYS:  Home  PgUp  PgDn  End  Tab ", glyph::arrowUp, ' ', glyph::arrowDown, ' ',
+             glyph::arrowLeft, ' ', glyph::arrowRight, ' ', " (use F1/F10 to return to menu)"));
     console.boxDouble(rows(1, messageRow), Clr::Label);
 
     ReportDisplay display(console, lines, codes);

@@ -142,10 +142,10 @@ private:
     Step checkKey() {
         const std::string_view key = table_.key(record_);
         if (isOwnKey(key)) return Step::Next;
-        // A record that never moves is known by its number, and may be blanked.
-        if (isBlank(key) && (!chosen_ || def().sortFld > 0)) {
-            refuseEntry(console_, "You cannot enter a blank record.  Press any key.");
-            return Step::Quit;
+        // A code that is looked up through an index is never blank; the other tables may hold a blank key.
+        if (isBlank(key) && def().indexed) {
+            refuseEntry(console_, join("Blank ", view_.name, " Entries Are Not Allowed"));
+            return Step::Again;
         }
         console_.printLine(statusRow, Clr::Help, "Searching for " + view_.name);
         console_.plsWait();

@@ -36,8 +36,7 @@ Money dolIn(std::string_view typed, const MoneyFormat& format) {
     if (format.dolDecimals > 0) text = withDecimals(text, format.dolDecimals);
     const double value = valueOf(text);
     std::ranges::replace(text, '.', format.decChar);
-    // An amount that outgrows its field gives up decimals, never its first digits.
-    return {value, leftJustify(padLeft(text, lengthOf(typed)), lengthOf(typed))};
+    return {value, padLeft(text, lengthOf(typed))};
 }
 
 Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals) {

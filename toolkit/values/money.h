@@ -19,7 +19,8 @@ struct Money {
 
 enum class Decimals { AsConfigured, Forced };
 
-/// Reads a typed amount, in which 1234 means 12.34. The text keeps the typed text's length.
+/// Reads a typed amount, in which 1234 means 12.34. The text is right-justified in the typed text's length,
+/// and is longer when the amount needs more room: it is never cut.
 Money dolIn(std::string_view typed, const MoneyFormat& format);
 
 /// Rounds an amount, a half going to the even neighbour, and right-justifies it. Without decimals the
