@@ -164,6 +164,21 @@ bool Console::lookForEscape() {
     return false;
 }
 
+bool Console::escapeWithin(milliseconds limit) {
+    lookAtNextCall();
+    showIfDue();
+    const milliseconds end = clock_.ticks() + limit;
+    while (true) {
+        if (const auto escape = std::ranges::find(typedAhead_, Key::Esc); escape != typedAhead_.end()) {
+            typedAhead_.erase(escape);
+            return true;
+        }
+        const std::optional<Key> key = terminal_.waitKey(std::max(end - clock_.ticks(), 0ms));
+        if (!key) return false;
+        typedAhead_.push_back(*key);
+    }
+}
+
 void Console::lookAtNextCall() {
     lastLook_.reset();
     callsPerLook_ = 0;

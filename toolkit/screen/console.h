@@ -64,6 +64,9 @@ public:
     std::optional<Key> kbHit();
     /// For loops over records: has the user typed Esc? Other keys stay for whoever reads next. Nearly free.
     bool escapeTyped() { return --callsUntilLook_ < 0 && lookForEscape(); }
+    /// Waits at most as long as the limit for Esc, with no clock and no hot keys. Other keys stay for whoever
+    /// reads next.
+    bool escapeWithin(std::chrono::milliseconds limit);
     /// Waits at a place for one of the allowed characters, in either case; echoes and returns it in upper
     /// case.
     char inChar(int row, int col, std::string_view allowed);
