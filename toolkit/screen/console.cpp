@@ -59,7 +59,6 @@ Console::Console(Terminal& terminal, const Clock& clock, Settings& settings)
 Key Console::getKey() {
     while (true) {
         const Key key = waitWithHooks();
-        if (callingMode()) hooks_->keyTyped();
         const Position cursor = frame().cursor;
         const CursorShape shape = frame().cursorShape;
         if (!actOnHotKey(key)) return key;
@@ -240,8 +239,20 @@ void Console::showFor(std::chrono::microseconds time) {
     terminal_.pause(time);
 }
 
+void Console::showNotice(Ink ink, std::string_view text) {
+    std::array<Cell, screenColumns>& line = notice_.emplace();
+    const std::string shown = leftJustify(text, screenColumns);
+    std::ranges::transform(shown, line.begin(), [&](char character) { return Cell{character, attrOf(ink)}; });
+}
+
 void Console::show() {
-    terminal_.show(frame());
+    if (notice_) {
+        Frame noticed = frame();
+        std::ranges::copy(*notice_, noticed.cells.end() - screenColumns);
+        terminal_.show(noticed);
+    } else {
+        terminal_.show(frame());
+    }
     lastShown_ = clock_.ticks();
 }
 
