@@ -64,6 +64,8 @@ std::optional<HandOver> runAtTerminal(const Program& program, const Switches& sw
         body(station);
         return std::nullopt;
     } catch (const HandOver& handOver) {
+        // The loading message stays in sight while the next program starts.
+        devices.machine().terminal.handOver(handOver.toOwnProgram);
         return handOver;
     } catch (const DiskError& error) {
         station.files.fatal(error);
