@@ -55,16 +55,13 @@ bool prtErrBox(Console& console, PrinterStatus status) {
 }
 
 /// Waits, with a notice, for a printer that is still at work on a job that it has been sent whole. None once
-/// the user has given up waiting, which the user is told.
+/// the user has given up waiting.
 std::optional<PrinterStatus> awaitEnd(Console& console, PrinterPort& port) {
-    {
-        const Window underNotice(console, rows(statusRow, statusRow));
-        console.plsWait();
-        do {
-            if (const std::optional<PrinterStatus> status = port.finish(escapeLook)) return status;
-        } while (!console.escapeWithin({}));
-    }
-    printerBox(console, {"No longer waiting for printer.", "The job may still print."});
+    const Window underNotice(console, rows(statusRow, statusRow));
+    console.plsWait();
+    do {
+        if (const std::optional<PrinterStatus> status = port.finish(escapeLook)) return status;
+    } while (!console.escapeWithin({}));
     return std::nullopt;
 }
 
@@ -90,10 +87,15 @@ bool PrintJob::dosWrite(std::string_view bytes) {
 
 bool PrintJob::prtClose() {
     if (!port_) return false;
-    const std::unique_ptr<PrinterPort> port = std::exchange(port_, nullptr);
+    std::unique_ptr<PrinterPort> port = std::exchange(port_, nullptr);
     std::optional<PrinterStatus> status = port->finish(quickEnd);
     if (!status) status = awaitEnd(console_, *port);
-    if (!status) return false;
+    if (!status) {
+        // The printer goes on with the job by itself.
+        port.reset();
+        printerBox(console_, {"No longer waiting for printer.", "The job may still print."});
+        return false;
+    }
     if (status->failed()) prtErrBox(console_, *status);
     return !status->failed();
 }
