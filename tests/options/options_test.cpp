@@ -36,6 +36,8 @@ protected:
 
 TEST_F(Options, SystemControlSavesTheDefaultsThatItShows) {
     open(sysControl);
+    EXPECT_THAT(screen.row(1), HasSubstr(" System Control "));
+    EXPECT_THAT(screen.row(1), Not(HasSubstr("Add a Logsheet"))) << "the frame names this screen";
     EXPECT_EQ(screen.at(8, 45, 3) + screen.at(8, 70, 3) + screen.at(21, 75, 1), " 25 401");
     user.presses(Key::F1);
 

@@ -115,6 +115,35 @@ TEST_F(PrinterTest, AJobThatTheSpoolerRefusedIsNoSuccess) {
     EXPECT_FALSE(printed);
 }
 
+TEST_F(PrinterTest, TheCloseWaitsForAPrinterThatIsStillAtWorkOnTheJob) {
+    printers.busyAtFinish = 3;
+    startPrinting("one\r\n");
+    EXPECT_EQ(screen.row(25), repeated(' ', 68) + " Please Wait");
+    terminal.timeOut();
+    user.presses(Key::Space);
+    EXPECT_FALSE(finished());
+    terminal.timeOut();
+    EXPECT_TRUE(finished() && printed);
+    EXPECT_EQ(screen.row(25), "");
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(console.kbHit(), Key::Space) << "a key typed meanwhile is kept";
+}
+
+TEST_F(PrinterTest, EscGivesUpWaitingForTheEndOfAJobAndSaysSo) {
+    printers.busyAtFinish = 1'000;
+    startPrinting("one\r\n");
+    user.presses(Key::Esc);
+    EXPECT_EQ(trimRight(screen.at(11, 27, 30)), "No longer waiting for printer.");
+    EXPECT_EQ(trimRight(screen.at(12, 27, 29)), "The job may still print.");
+    EXPECT_EQ(screen.row(25), "");
+    user.presses(Key::Enter);
+    EXPECT_TRUE(finished());
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(printers.printed[1], "one\r\n");
+    EXPECT_EQ(printers.jobsFinished, 0);
+    EXPECT_EQ(beeps(), 0);
+}
+
 TEST_F(PrinterTest, BothWaysReachARealFileAndARealCommand) {
     PosixPrinters ports(data.path());
     Printer real(console, files, ports, settings);

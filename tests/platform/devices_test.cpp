@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "tests/rig/paths.h"
 #include "toolkit/platform/posix_host.h"
@@ -49,7 +51,7 @@ private:
 };
 
 TEST_F(Devices, JobsAreAppendedToAFileThatTheFirstByteCreates) {
-    EXPECT_FALSE(printerAt("")->finish().failed());
+    EXPECT_EQ(printerAt("")->finish({}), PrinterStatus{});
     EXPECT_FALSE(directory.has("LPT2.PRN"));
     EXPECT_FALSE(printerAt("")->send("one\r\n").failed());
     EXPECT_FALSE(printerAt("")->send("two\f").failed());
@@ -73,7 +75,7 @@ TEST_F(Devices, ACommandGetsTheWholeJobAndStaysOffTheScreen) {
     testing::internal::CaptureStdout();
     const auto port = printerAt("|echo queued; cat >" + path("job"));
     const bool failed =
-        port->send(moreThanAPipeHolds).failed() || port->send("end").failed() || port->finish().failed();
+        port->send(moreThanAPipeHolds).failed() || port->send("end").failed() || port->finish(60s)->failed();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(failed);
     EXPECT_TRUE(directory.read("job") == moreThanAPipeHolds + "end");
@@ -82,10 +84,40 @@ TEST_F(Devices, ACommandGetsTheWholeJobAndStaysOffTheScreen) {
 TEST_F(Devices, ACommandThatRefusesDiesOrStallsIsAPrinterError) {
     const auto refusing = printerAt("|cat; exit 1");
     EXPECT_FALSE(refusing->send("x").failed());
-    EXPECT_TRUE(refusing->finish().failed());
+    EXPECT_TRUE(refusing->finish(60s)->failed());
     EXPECT_EQ(printerAt("|true")->send(moreThanAPipeHolds).bits, PrinterStatus::ioError);
     const std::string stalling = "|while test -d " + directory.path().string() + "; do sleep 0.1; done";
     EXPECT_EQ(printerAt(stalling, 20ms)->send(moreThanAPipeHolds).bits, PrinterStatus::timeOut);
+}
+
+/// The processes that this one has started and not yet reaped.
+int childrenLeft() {
+    int count = 0;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t id = 0; children >> id;) ++count;
+    }
+    return count;
+}
+
+TEST_F(Devices, ACommandMayTakeItsTimeOverAWholeJobAndIsReapedOnceLetGo) {
+    const std::string slow = "|cat >>" + path("job") + "; sleep 0.3";
+    const auto port = printerAt(slow, 20ms);
+    EXPECT_FALSE(port->send("whole").failed());
+    EXPECT_EQ(port->finish(0ms), std::nullopt);
+    EXPECT_EQ(port->finish(60s), PrinterStatus{});
+
+    for (int job = 0; job < 3; ++job) {
+        const auto waitedFor = printerAt(slow, 20ms);
+        EXPECT_FALSE(waitedFor->send("x").failed());
+        EXPECT_EQ(waitedFor->finish(20ms), std::nullopt);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (childrenLeft() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(childrenLeft(), 0);
+    EXPECT_EQ(directory.read("job"), "wholexxx");
 }
 
 TEST_F(Devices, FindsOnlyExecutablesBesideTheProgram) {

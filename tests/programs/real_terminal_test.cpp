@@ -135,6 +135,23 @@ TEST_F(RealTerminal, StartsASiblingProgramWithItsHandOverFileAndTheSwitches) {
     Tmux(program("TRIPKEEP")).waitFor(cover).presses(Key::F5, Key::F8).waitFor("archive 508");
 }
 
+TEST_F(RealTerminal, TheLoadingMessageStaysInSightWhileTheNextProgramStarts) {
+    const std::string slowly = "#!/bin/sh\nsleep 2\n";
+    installBeside("OPSTALLY", slowly + "exec '" + (binDirectory() / "OPSTALLY").string() + "' \"$@\"");
+    installBeside("DUTYBOOK", slowly + "echo logbook");
+    Tmux tmux(program("TRIPKEEP"));
+    tmux.waitFor(cover).presses(Key::F4, Key::F3).waitFor("Loading Operational Reports Program");
+    EXPECT_THAT(tmux.row(25), HasSubstr(" Please Wait"));
+    EXPECT_THAT(tmux.screen(), HasSubstr("Network Status: OFF")) << "the screen is as it was drawn";
+    tmux.waitFor("Aircraft on File");
+
+    Tmux sibling(program("TRIPKEEP"));
+    sibling.waitFor(cover).presses(Key::F3, Key::F4).waitFor("Loading Crewmember Logbook Program");
+    EXPECT_THAT(sibling.screen(), HasSubstr(" Please Wait"));
+    sibling.waitFor("logbook");
+    EXPECT_TRUE(sibling.terminalRestored()) << "a program of another system gets the terminal as it found it";
+}
+
 TEST_F(RealTerminal, ComesBackWhenASiblingProgramDoesNotRun) {
     installBeside("DUTYBOOK", "#!/no/such/interpreter");
     Tmux tmux(program("TRIPKEEP"));

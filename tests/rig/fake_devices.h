@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <limits>
 #include <map>
 #include <string>
@@ -25,6 +26,8 @@ public:
     std::map<int, std::string> printed;  ///< by port number
     PrinterStatus statusAtFinish;
     int jobsFinished = 0;
+    /// Asked for the end of a job, a printer is still at work on it this many times more.
+    int busyAtFinish = 0;
 
 private:
     class Port : public PrinterPort {
@@ -40,7 +43,11 @@ private:
             return {};
         }
 
-        PrinterStatus finish() override {
+        std::optional<PrinterStatus> finish(std::chrono::milliseconds /*limit*/) override {
+            if (printers_.busyAtFinish > 0) {
+                --printers_.busyAtFinish;
+                return std::nullopt;
+            }
             ++printers_.jobsFinished;
             return printers_.statusAtFinish;
         }

@@ -59,6 +59,7 @@ public:
     void pause(std::chrono::microseconds /*time*/) override {}
     void lend(const Frame& greeting) override { shown = greeting; }
     void reclaim(std::string_view /*prompt*/) override { waitKey(std::nullopt); }
+    void handOver(bool /*toOwnProgram*/) override {}
 
     bool colour = true;
     int bells = 0;

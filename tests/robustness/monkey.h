@@ -35,6 +35,7 @@ public:
     void pause(std::chrono::microseconds /*time*/) override {}
     void lend(const Frame& /*greeting*/) override {}
     void reclaim(std::string_view /*prompt*/) override {}
+    void handOver(bool /*toOwnProgram*/) override {}
 
     std::set<std::string> unseen;     ///< each of these texts is struck out once it has been on the screen
     std::string missingHelp;          ///< the first warning that a background or a help topic is missing

@@ -32,13 +32,14 @@ protected:
 };
 
 TEST_F(Calls, RingAreAnsweredCarryLinesBothWaysAndEnd) {
+    const ScreenView bobSees{bob.terminal.shown};
     user.presses(Key::AltT);
     EXPECT_EQ(screen.at(14, 2, 8) + screen.at(15, 2, 8), leftJustify("BOB", 16)) << "CAROL is absent";
     user.presses(Key::Enter);
     EXPECT_EQ(screen.row(25), "Phoning USER BOB....Press F1 to HANG UP");
 
     bob.user.waits(3100ms);
-    EXPECT_EQ(bob.screen.row(25), "USER ANN Calling you....Press ALT R to answer!");
+    EXPECT_EQ(bobSees.row(25), "USER ANN Calling you....Press ALT R to answer!");
     bob.user.presses(Key::AltR);
     user.waits(50ms);
     EXPECT_THAT(partners(), ElementsAre(2, 1, 0));
@@ -71,15 +72,30 @@ TEST_F(Calls, LinesTypedFasterThanTheyAreReadAllArrive) {
     EXPECT_EQ(line(bob.screen, 10), "second");
 }
 
+TEST_F(Calls, TheNoticeStaysWhateverKeysArePressedUntilTheCallIsAnswered) {
+    const ScreenView bobSees{bob.terminal.shown};
+    user.presses(Key::AltT, Key::Enter);
+    bob.user.waits(3100ms);
+    for (const Key key : {Key::Enter, Key::Down, Key::Right, Key::F10, Key::Esc, Key::Left}) {
+        bob.user.presses(key);
+        EXPECT_EQ(bobSees.row(25), "USER ANN Calling you....Press ALT R to answer!") << static_cast<int>(key);
+    }
+    EXPECT_EQ(bob.screen.row(25), "ACME AVIATION") << "what lies beneath is kept as it is drawn";
+    bob.user.presses(Key::AltR);
+    EXPECT_EQ(bobSees.row(25), "Press F1 to HANG UP");
+}
+
 TEST_F(Calls, HangingUpBeforeTheAnswerTakesTheNoticeAway) {
+    const ScreenView bobSees{bob.terminal.shown};
     user.presses(Key::AltT, Key::Enter);
     bob.user.waits(3100ms);
     beeps();
     user.waits(3100ms);
     EXPECT_EQ(beeps(), 1);
+    bob.user.presses(Key::Down);
     user.presses(Key::F1);
     bob.user.waits(3100ms);
-    EXPECT_EQ(bob.screen.row(25), "ACME AVIATION");
+    EXPECT_EQ(bobSees.row(25), "ACME AVIATION");
     EXPECT_THAT(partners(), ElementsAre(-1, -1, 0));
 }
 
@@ -99,6 +115,29 @@ TEST_F(Calls, ALostTerminalEndsTheCallAndItsUserStaysAbsent) {
     EXPECT_THAT(screen.row(25), StartsWith("USER HUNG UP"));
     user.presses(Key::Space);
     EXPECT_THAT(partners(), ElementsAre(-1, 0, 0));
+}
+
+TEST_F(Calls, ACallerWhoSignsOffFreesTheUserItWasPhoning) {
+    const ScreenView bobSees{bob.terminal.shown};
+    user.presses(Key::AltT, Key::Enter);
+    bob.user.waits(3100ms);
+    EXPECT_THAT(bobSees.row(25), StartsWith("USER ANN Calling you"));
+    terminal.hangUp();
+    EXPECT_THAT(partners(), ElementsAre(0, -1, 0));
+    bob.user.waits(3100ms);
+    EXPECT_EQ(bobSees.row(25), "ACME AVIATION");
+}
+
+TEST_F(Calls, AUserWhoTakesAnotherCallWhileTheListIsOpenIsNotPhoned) {
+    Colleague carol(data.path());
+    carol.desk.host.signOn = signOnBlock(3);
+    carol.terminal.start([&] { flogMain(carol.station); });
+    carol.user.presses(Key::AltT);
+    EXPECT_EQ(carol.screen.at(14, 2, 8), leftJustify("ANN", 8));
+    connect();
+    carol.user.presses(Key::Enter);
+    EXPECT_EQ(carol.screen.row(25), "No USERS Available to call....Press Any Key to Continue");
+    EXPECT_THAT(partners(), ElementsAre(2, 1, -1));
 }
 
 TEST_F(Calls, ACallFromAnUnknownUserIsClearedByAnswering) {

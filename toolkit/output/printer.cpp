@@ -13,6 +13,10 @@ constexpr std::string_view portDigits = "1234";
 constexpr std::size_t portDigitIndex = 3;  ///< in "LPT1"
 constexpr std::string_view deviceLineEnd = "\r\n";
 constexpr std::string_view portLineEnd{"\r\n\0", 3};
+/// A job that ends within this time is over before a notice could be read.
+constexpr std::chrono::milliseconds quickEnd{250};
+/// How often a wait for the end of a job looks for Esc.
+constexpr std::chrono::milliseconds escapeLook{100};
 
 char portDigit(const Settings& settings) {
     return settings.prtDevice.size() > portDigitIndex ? settings.prtDevice[portDigitIndex] : '1';
@@ -34,13 +38,31 @@ std::string_view printerMessage(PrinterStatus status, bool netPrintOn) {
     return "Check Printer!";
 }
 
+/// Shows a printer's window with its message lines until a key is typed, and returns that key.
+Key printerBox(Console& console, std::initializer_list<std::string_view> message) {
+    const int bottom = 12 + static_cast<int>(message.size());
+    const Window window = openBox(console, {.area = {10, 23, bottom, 57}});
+    int row = 11;
+    for (const std::string_view line : message) console.printAt(row++, 27, Clr::Frame, line);
+    console.printAt(row, 27, Clr::Frame, "Press any key when ready.");
+    return console.getKey();
+}
+
 /// Shows the printer error window. True to try again, false after Esc.
 bool prtErrBox(Console& console, PrinterStatus status) {
     console.beep();
-    const Window window = openBox(console, {.area = {10, 23, 13, 57}});
-    console.printAt(11, 27, Clr::Frame, printerMessage(status, console.settings().netPrintOn));
-    console.printAt(12, 27, Clr::Frame, "Press any key when ready.");
-    return console.getKey() != Key::Esc;
+    return printerBox(console, {printerMessage(status, console.settings().netPrintOn)}) != Key::Esc;
+}
+
+/// Waits, with a notice, for a printer that is still at work on a job that it has been sent whole. None once
+/// the user has given up waiting.
+std::optional<PrinterStatus> awaitEnd(Console& console, PrinterPort& port) {
+    const Window underNotice(console, rows(statusRow, statusRow));
+    console.plsWait();
+    do {
+        if (const std::optional<PrinterStatus> status = port.finish(escapeLook)) return status;
+    } while (!console.escapeWithin({}));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,9 +87,17 @@ bool PrintJob::dosWrite(std::string_view bytes) {
 
 bool PrintJob::prtClose() {
     if (!port_) return false;
-    const PrinterStatus status = std::exchange(port_, nullptr)->finish();
-    if (status.failed()) prtErrBox(console_, status);
-    return !status.failed();
+    std::unique_ptr<PrinterPort> port = std::exchange(port_, nullptr);
+    std::optional<PrinterStatus> status = port->finish(quickEnd);
+    if (!status) status = awaitEnd(console_, *port);
+    if (!status) {
+        // The printer goes on with the job by itself.
+        port.reset();
+        printerBox(console_, {"No longer waiting for printer.", "The job may still print."});
+        return false;
+    }
+    if (status->failed()) prtErrBox(console_, *status);
+    return !status->failed();
 }
 
 bool PrintJob::prtString(std::string_view bytes) {

@@ -13,6 +13,8 @@ namespace kova {
 inline constexpr const char* standardShell = "/bin/sh";
 
 /// Another program, started with no signal held back. `words` are its name and its arguments.
+///
+/// One that is let go before it has been seen to end goes on by itself, and is reaped as soon as it ends.
 class ChildProcess {
 public:
     /// Starts it on this program's terminal. Throws std::system_error.
@@ -20,6 +22,9 @@ public:
     /// Starts it away from the terminal, reading `input`; what it writes is dropped. Throws
     /// std::system_error.
     ChildProcess(const std::vector<std::string>& words, const Descriptor& input);
+    ChildProcess(ChildProcess&& other) noexcept;
+    ChildProcess& operator=(ChildProcess&& other) noexcept;
+    ~ChildProcess();
 
     /// Whether it has ended, or does so within the limit.
     bool ends(std::chrono::milliseconds limit = {});
@@ -28,9 +33,15 @@ public:
     void signal(int number) const;
 
 private:
-    int id_;
+    void letGo() noexcept;
+
+    int id_ = 0;  ///< 0 once let go
     std::optional<int> status_;
 };
+
+/// From now on, reaps each child process that no ChildProcess waits for as soon as it ends: those that were
+/// let go, and those that the program which ran before this one in the same process left behind.
+void reapOtherChildren();
 
 /// Words as the exec functions take them. They must outlive the result.
 std::vector<char*> argumentVector(const std::vector<std::string>& words);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -60,10 +61,12 @@ void send(const std::string& sequence) {
     std::fflush(stdout);
 }
 
-/// What undoes all that curses does to the screen, without the marks for delays.
-std::string farewell() {
+/// What undoes all that curses does to the terminal, without the marks for delays. The screen that curses
+/// drew on may be kept in sight.
+std::string farewell(bool keepScreen = false) {
     std::string text = cursorStyle(UsersOwn);
     for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+        if (keepScreen && std::string_view(name) == "rmcup") continue;
         const std::string sequence = capability(name);
         text += sequence.substr(0, sequence.find("$<"));
     }
@@ -146,6 +149,7 @@ CursesDisplay::CursesDisplay() : unicode_(adoptLocale()) {
 }
 
 CursesDisplay::~CursesDisplay() {
+    if (handedOver_) return;
     if (left_) enter();
     stopCurses();
 }
@@ -183,10 +187,32 @@ void CursesDisplay::repaint() {
 void CursesDisplay::leave(const Frame& greeting) {
     stopCurses();
     left_ = true;
+    writeOut(greeting, std::min(greeting.cursor.row, screenRows) - 1);
+}
+
+void CursesDisplay::handOver(bool keepScreen) {
+    handedOver_ = true;
+    if (keepScreen) {
+        // Curses would leave its screen, and blank the last line on the way.
+        reset_shell_mode();
+        send(farewell(true));
+        return;
+    }
+    stopCurses();
+    int rows = screenRows;
+    while (rows > 0 &&
+           std::ranges::all_of(std::span(frame_.cells).subspan((rows - 1) * screenColumns, screenColumns),
+                               [](const Cell& cell) { return cell.character == ' '; })) {
+        --rows;
+    }
+    writeOut(frame_, rows);
+}
+
+void CursesDisplay::writeOut(const Frame& frame, int rows) {
     const std::string plain = capability("sgr0") + capability("op");
     send(plain + capability("clear"));
-    for (int row = 0; row < std::min(greeting.cursor.row, screenRows) - 1; ++row) {
-        const Cell* first = &greeting.cells[row * screenColumns];
+    for (int row = 0; row < rows; ++row) {
+        const Cell* first = &frame.cells[row * screenColumns];
         const Cell* end = first + screenColumns;
         while (end != first && end[-1].character == ' ') --end;
         for (const Cell* cell = first; cell != end; ++cell) {

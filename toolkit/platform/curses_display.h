@@ -37,12 +37,18 @@ public:
     void prompt(std::string_view text);
     /// Ends what leave() began.
     void enter();
+    /// Gives the terminal up for good to a program that takes this one's place, leaving the last frame in
+    /// sight: on the screen as it stands, for a program that draws over it, or else written out on the
+    /// terminal's ordinary screen.
+    void handOver(bool keepScreen);
 
 private:
     void measure();
     void paint();
     void setCursorShape(CursorShape shape);
     void stopCurses();
+    /// Writes the first rows of a frame on the terminal's ordinary screen, which it clears first.
+    void writeOut(const Frame& frame, int rows);
     /// The curses attributes, with the colour pair, for an attribute byte.
     unsigned rendition(Attr attr);
 
@@ -54,6 +60,7 @@ private:
     std::optional<CursorShape> cursorShape_;
     bool cramped_ = false;
     bool left_ = false;
+    bool handedOver_ = false;
 };
 
 }  // namespace kova

@@ -93,8 +93,12 @@ std::optional<Key> CursesTerminal::readKey(Deadline deadline) {
 bool CursesTerminal::readByte(Deadline deadline) {
     pollfd sources[] = {{.fd = STDIN_FILENO, .events = POLLIN}, {.fd = signalNews_.get(), .events = POLLIN}};
     const auto& [keyboard, news] = sources;
-    const timespec limit = deadline ? asTimespec(*deadline - steady_clock::now()) : timespec{};
-    ppoll(sources, std::size(sources), deadline ? &limit : nullptr, nullptr);
+    // The signal that reaps a finished printer command must not cut the wait for the rest of a key short.
+    int ready = 0;
+    do {
+        const timespec limit = deadline ? asTimespec(*deadline - steady_clock::now()) : timespec{};
+        ready = ppoll(sources, std::size(sources), deadline ? &limit : nullptr, nullptr);
+    } while (ready < 0 && errno == EINTR);
     if (news.revents != 0) takeSignals();
     if (keyboard.revents == 0 || hangUp_) return false;
 

@@ -29,6 +29,7 @@ public:
 
     void lend(const Frame& greeting) override { display_.leave(greeting); }
     void reclaim(std::string_view prompt) override;
+    void handOver(bool toOwnProgram) override { display_.handOver(toOwnProgram); }
 
 private:
     using Deadline = std::optional<std::chrono::steady_clock::time_point>;

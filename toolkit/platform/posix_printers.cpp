@@ -25,7 +25,9 @@ PrinterStatus writeAll(const Descriptor& output, std::string_view bytes, millise
     const HeldSignals refusals{SIGPIPE, SIGXFSZ};
     while (!bytes.empty()) {
         pollfd room{.fd = output.get(), .events = POLLOUT};
-        if (poll(&room, 1, static_cast<int>(patience.count())) == 0) return timedOut;
+        const int ready = poll(&room, 1, static_cast<int>(patience.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) return timedOut;
         const ssize_t written = write(output.get(), bytes.data(), bytes.size());
         if (written > 0) {
             bytes.remove_prefix(written);
@@ -43,7 +45,6 @@ PrinterStatus writeAll(const Descriptor& output, std::string_view bytes, millise
 class Connection : public PrinterPort {
 public:
     Connection(std::string target, milliseconds patience) : target_(std::move(target)), patience_(patience) {}
-    ~Connection() override { Connection::finish(); }
 
     PrinterStatus send(std::string_view bytes) override {
         if (bytes.empty()) return {};
@@ -51,15 +52,17 @@ public:
         if (!output_) return offLine;
         const PrinterStatus status = writeAll(output_, bytes, patience_);
         // A printer that is only slow keeps its connection, so that the job stays in one piece.
-        if (status.failed() && status.bits != timedOut.bits) finish();
+        if (status.failed() && status.bits != timedOut.bits) disconnect();
         return status;
     }
 
-    PrinterStatus finish() override {
-        const bool written = output_.close();
-        std::optional<ChildProcess> command = std::exchange(command_, std::nullopt);
-        if (command && !command->ends(patience_)) return timedOut;
-        return written && (!command || command->succeeded()) ? PrinterStatus{} : offLine;
+    std::optional<PrinterStatus> finish(milliseconds limit) override {
+        lost_ = !output_.close() || lost_;
+        // A command may take its time over a job that it has read whole: that is no failure.
+        if (command_ && !command_->ends(limit)) return std::nullopt;
+        const bool refused = command_ && !command_->succeeded();
+        command_.reset();
+        return std::exchange(lost_, false) || refused ? offLine : PrinterStatus{};
     }
 
 private:
@@ -84,10 +87,17 @@ private:
         return writing;
     }
 
+    /// Drops the connection; a command that is still there goes on by itself.
+    void disconnect() {
+        output_.close();
+        command_.reset();
+    }
+
     std::string target_;
     milliseconds patience_;
     Descriptor output_;
     std::optional<ChildProcess> command_;
+    bool lost_ = false;  ///< since the job began, written bytes were lost
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ struct LinuxMachine::Devices {
 
 LinuxMachine::LinuxMachine() : devices_(std::make_unique<Devices>()) {
     keepFreedMemory();
+    reapOtherChildren();
 }
 
 LinuxMachine::~LinuxMachine() = default;

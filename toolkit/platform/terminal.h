@@ -73,6 +73,11 @@ public:
     /// Takes the terminal back. What the other program wrote stays in sight, with `prompt` under it,
     /// until a key is typed.
     virtual void reclaim(std::string_view prompt) = 0;
+
+    /// Gives the terminal up to a program that takes this one's place, leaving what was shown last in sight
+    /// until that program draws. One of the system's own programs takes the screen over as it stands; for
+    /// any other the text is written out on the terminal's ordinary screen, where it can follow.
+    virtual void handOver(bool toOwnProgram) = 0;
 };
 
 }  // namespace kova

@@ -19,6 +19,7 @@ public:
     void pause(std::chrono::microseconds /*time*/) override {}
     void lend(const Frame& /*greeting*/) override {}
     void reclaim(std::string_view /*prompt*/) override {}
+    void handOver(bool /*toOwnProgram*/) override {}
 };
 
 }  // namespace kova

@@ -59,7 +59,6 @@ Console::Console(Terminal& terminal, const Clock& clock, Settings& settings)
 Key Console::getKey() {
     while (true) {
         const Key key = waitWithHooks();
-        if (callingMode()) hooks_->keyTyped();
         const Position cursor = frame().cursor;
         const CursorShape shape = frame().cursorShape;
         if (!actOnHotKey(key)) return key;
@@ -164,6 +163,21 @@ bool Console::lookForEscape() {
     return false;
 }
 
+bool Console::escapeWithin(milliseconds limit) {
+    lookAtNextCall();
+    showIfDue();
+    const milliseconds end = clock_.ticks() + limit;
+    while (true) {
+        if (const auto escape = std::ranges::find(typedAhead_, Key::Esc); escape != typedAhead_.end()) {
+            typedAhead_.erase(escape);
+            return true;
+        }
+        const std::optional<Key> key = terminal_.waitKey(std::max(end - clock_.ticks(), 0ms));
+        if (!key) return false;
+        typedAhead_.push_back(*key);
+    }
+}
+
 void Console::lookAtNextCall() {
     lastLook_.reset();
     callsPerLook_ = 0;
@@ -225,8 +239,20 @@ void Console::showFor(std::chrono::microseconds time) {
     terminal_.pause(time);
 }
 
+void Console::showNotice(Ink ink, std::string_view text) {
+    std::array<Cell, screenColumns>& line = notice_.emplace();
+    const std::string shown = leftJustify(text, screenColumns);
+    std::ranges::transform(shown, line.begin(), [&](char character) { return Cell{character, attrOf(ink)}; });
+}
+
 void Console::show() {
-    terminal_.show(frame());
+    if (notice_) {
+        Frame noticed = frame();
+        std::ranges::copy(*notice_, noticed.cells.end() - screenColumns);
+        terminal_.show(noticed);
+    } else {
+        terminal_.show(frame());
+    }
     lastShown_ = clock_.ticks();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -30,8 +31,6 @@ public:
     virtual bool callingMode() const { return false; }
     /// Every three seconds: has somebody called?
     virtual void userRing() {}
-    /// A wait has ended, and its key has not been acted on yet.
-    virtual void keyTyped() {}
     /// Alt-T.
     virtual void callUser() {}
     /// Alt-R.
@@ -64,6 +63,9 @@ public:
     std::optional<Key> kbHit();
     /// For loops over records: has the user typed Esc? Other keys stay for whoever reads next. Nearly free.
     bool escapeTyped() { return --callsUntilLook_ < 0 && lookForEscape(); }
+    /// Waits at most as long as the limit for Esc, with no clock and no hot keys. Other keys stay for whoever
+    /// reads next.
+    bool escapeWithin(std::chrono::milliseconds limit);
     /// Waits at a place for one of the allowed characters, in either case; echoes and returns it in upper
     /// case.
     char inChar(int row, int col, std::string_view allowed);
@@ -77,6 +79,11 @@ public:
     void beep();
     /// Shows the screen as it stands and lets it be seen for a moment, unless keys are waiting.
     void showFor(std::chrono::microseconds time);
+
+    /// Puts a line over line 25 of what the user sees, whatever is drawn there, until it is taken away. It is
+    /// no part of the screen, so nothing that saves and restores the screen keeps it.
+    void showNotice(Ink ink, std::string_view text);
+    void removeNotice() { notice_.reset(); }
 
     /// Shows the date and time in the menu bar's top line while the key reader waits, or stops doing so.
     void showClock(bool shown) { clockShown_ = shown; }
@@ -111,6 +118,8 @@ private:
     std::uint64_t waitCount_ = 0;
     Date day_;                    ///< the day on the clock when it was last read
     std::deque<Key> typedAhead_;  ///< taken from the terminal, and not yet asked for
+
+    std::optional<std::array<Cell, screenColumns>> notice_;
 
     std::chrono::milliseconds lastShown_{};
     bool plsWaitShown_ = false;  ///< since the last wait

@@ -174,14 +174,16 @@ private:
 
 }  // namespace
 
-std::optional<Window> userRing(Station& station) {
+void userRing(Station& station) {
     const Peer own = station.peers.own();
-    if (!own.inCall()) return std::nullopt;
-
-    Window covered(station.console, rows(statusRow, statusRow));
+    if (!own.inCall()) {
+        station.console.removeNotice();
+        return;
+    }
     const Peer caller = station.peers.get(own[Peer::partner]);
-    announce(station.console, "USER " + nameOf(caller) + " Calling you....Press ALT R to answer!");
-    return covered;
+    station.console.showNotice(Clr::Frame,
+                               "USER " + nameOf(caller) + " Calling you....Press ALT R to answer!");
+    station.console.beep();
 }
 
 bool userCall(Station& station) {

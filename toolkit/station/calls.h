@@ -2,14 +2,12 @@
 
 // Calls between two signed-on users, who type lines to each other.
 
-#include <optional>
-
 #include "toolkit/station/station.h"
 
 namespace kova {
 
-/// If somebody is calling, beeps and says so on line 25 for as long as the result lives.
-std::optional<Window> userRing(Station& station);
+/// If somebody is calling, beeps and says so on line 25 until the next look; otherwise takes that away.
+void userRing(Station& station);
 
 /// Lets the user choose somebody and phones until they answer or the user hangs up. True if they answered.
 bool userCall(Station& station);

@@ -42,7 +42,7 @@ bool writeHandOver(Files& files, Caller caller, const ProgramName& target, std::
 }
 
 /// Only this system's programs give the turn to hand over up once they have read their file; any other would
-/// keep it for as long as it runs.
+/// keep it for as long as it runs. Only they are known to take the screen over as it stands, too.
 bool passesTheTurn(const ProgramName& target) {
     return target.name == tripKeepProgram.name || target.name == opsTallyProgram.name;
 }
@@ -72,7 +72,7 @@ void runProgram(Station& station, Caller caller, const ProgramName& target, std:
     console.printAt(messageRow, screenColumns - lengthOf(message), loadingAttr, message);
     console.plsWait();
     console.showFor({});
-    throw HandOver{program->path};
+    throw HandOver{.path = program->path, .toOwnProgram = passesTheTurn(target)};
 }
 
 void runProgram(Station& station, Caller caller, const ProgramName& target, std::string_view message,

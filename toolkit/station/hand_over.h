@@ -30,6 +30,7 @@ enum class Caller { TripKeep, OpsTally };
 /// It is no std::exception, so that only the outermost handler catches it.
 struct HandOver {
     std::string path;
+    bool toOwnProgram = false;  ///< one of this system's, which draws over the screen as it stands
 };
 
 /// Hands over to a program, showing `message` meanwhile. Returns only when the user lacks the right or the

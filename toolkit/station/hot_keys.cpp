@@ -16,6 +16,7 @@ HotKeys::HotKeys(Station& station, const Table& aircraft, std::function<std::str
 
 HotKeys::~HotKeys() {
     station_.console.setHooks(nullptr);
+    station_.console.removeNotice();
 }
 
 void HotKeys::dosCmd() {
@@ -34,9 +35,8 @@ void HotKeys::keyHook(Key key) {
 }
 
 void HotKeys::userRing() {
-    callNotice_.reset();
     try {
-        if (std::optional<Window> notice = kova::userRing(station_)) callNotice_.emplace(std::move(*notice));
+        kova::userRing(station_);
     } catch (const DiskError&) {
         // The user has asked for nothing, and the next look is three seconds away.
     }
@@ -50,7 +50,9 @@ void HotKeys::callUser() {
 
 void HotKeys::answerCall() {
     reportingErrors([&] {
-        if (userAnswer(station_)) userTalk(station_);
+        if (!userAnswer(station_)) return;
+        station_.console.removeNotice();
+        userTalk(station_);
     });
 }
 

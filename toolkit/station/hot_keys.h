@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "toolkit/station/station.h"
@@ -28,15 +27,13 @@ private:
     void userRing() override;
     void callUser() override;
     void answerCall() override;
-    void keyTyped() override { callNotice_.reset(); }
 
     void reportingErrors(const std::function<void()>& action);
 
     Station& station_;
     const Table& aircraft_;
     std::function<std::string()> currentAircraft_;
-    bool pickBusy_ = false;             ///< the aircraft log or its pick is open
-    std::optional<Window> callNotice_;  ///< never outlasts a wait, so what it puts back is never out of date
+    bool pickBusy_ = false;  ///< the aircraft log or its pick is open
 };
 
 }  // namespace kova

@@ -1,5 +1,6 @@
 #include "toolkit/station/program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,8 @@ namespace {
 
 /// A program that a signal has ended reports this plus the signal's number, as shells do.
 constexpr int signalStatus = 128;
+/// How long the trace of the opens waits for a printer to take each line.
+constexpr std::chrono::seconds traceWait{10};
 
 constexpr std::string_view commonSwitches =
     "  MONO       monochrome colours\n"
@@ -61,6 +64,8 @@ std::optional<HandOver> runAtTerminal(const Program& program, const Switches& sw
         body(station);
         return std::nullopt;
     } catch (const HandOver& handOver) {
+        // The loading message stays in sight while the next program starts.
+        devices.machine().terminal.handOver(handOver.toOwnProgram);
         return handOver;
     } catch (const DiskError& error) {
         station.files.fatal(error);
@@ -106,7 +111,12 @@ void runSignedOn(Station& station, const Program& program, const std::function<v
 void traceOpens(Station& station) {
     std::shared_ptr<PrinterPort> port = station.machine.printers.open(1);
     station.files.traceOpens([port](std::string_view line) mutable {
-        if (port && (port->send(join(line, "\r\n")).failed() || port->finish().failed())) port.reset();
+        if (!port) return;
+        const bool sent = !port->send(join(line, "\r\n")).failed();
+        if (const std::optional<PrinterStatus> end = port->finish(traceWait);
+            !sent || !end || end->failed()) {
+            port.reset();
+        }
     });
 }
 
