@@ -276,9 +276,9 @@ TEST_F(LegScreen, TakesAFuelCostOnlyAsItIsStored) {
         if (stored == 0) {
             EXPECT_EQ(screen.row(25), message);
             EXPECT_EQ(shown(18, 22, 8), typed) << "kept as typed, to be corrected";
-            EXPECT_EQ(screen.cursor().row, 18);
+            user.presses(Key::F4);
+            EXPECT_EQ(screen.cursor().row, 18) << "the way on stays shut";
             user.presses(Key::F10);
-            EXPECT_EQ(screen.cursor().row, 18) << typed;
             EXPECT_EQ(leg().amount(L::fuelCost), 0) << typed;
             continue;
         }
