@@ -25,7 +25,7 @@ constexpr std::array<FieldDef, 4> chargingFields{{
     {firstGridRow, paxCol::reason, 2, FieldKind::Code, "&K404.OUT"},
     {firstGridRow, paxCol::chargeTo, 5, FieldKind::Code, "&K405.OUT"},
 }};
-constexpr FieldDef chargeField{firstGridRow, paxCol::charge, chargeWidth, FieldKind::Money, "&K407.OUT"};
+constexpr FieldDef chargeField{firstGridRow, paxCol::charge, chargeWidth, sixDigitMoney, "&K407.OUT"};
 
 /// Gives the form its fields. Those that only charging needs keep their numbers without it.
 void setPaxScr(Form& form, const Company& company) {

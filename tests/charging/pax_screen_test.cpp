@@ -88,6 +88,22 @@ TEST_F(PaxScreen, KeepsATypedChargeAndDepartmentWithAnyDecimalCharacter) {
     expectToComeBackUnchanged();
 }
 
+TEST_F(PaxScreen, TakesATypedChargeOnlyAsItIsStored) {
+    begin();
+    user.presses(Key::Enter).fills("BAKER", "C", "U", "").presses(Key::Esc).fills("", "", "1234567");
+    EXPECT_EQ(screen.row(25), "CENTS WOULD BE LOST = 12345.67 (Largest with cents 9999.99, ESC to re-enter)");
+    user.presses(Key::F4);
+    EXPECT_EQ(screen.at(17, 71, 7), "1234567");
+    EXPECT_EQ(screen.cursor().col, 71);
+    EXPECT_THAT(charges(1), testing::IsEmpty());
+
+    user.presses(Key::Esc).fills("999999");
+    EXPECT_EQ(words(17), "1 BAKER Baker, Mary C U SALES 9999.99");
+    user.presses(Key::F4);
+    EXPECT_EQ(next, EntryScreen::AirframeTimes);
+    EXPECT_THAT(charges(1), ElementsAre(9'999.99));
+}
+
 // Where either width is 0, the company and department are one text, and all of it shows.
 TEST_F(PaxScreen, WithoutChargingAsksOnlyForCodeAndDepartment) {
     struct Case {

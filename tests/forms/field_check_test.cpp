@@ -71,7 +71,7 @@ TEST_F(FieldChecks, MoneyKeepsItsCentsWithADecimalComma) {
 }
 
 TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
-    const std::tuple<FieldKind, std::string, std::string> cases[] = {
+    const std::tuple<FieldType, std::string, std::string> cases[] = {
         {FieldKind::Date, "2/29/89", "INVALID DATE =  2/29/89 (Press ESC to re-enter date or F10 to Quit)"},
         {FieldKind::ClockTime, "8:60", "INVALID TIME = 8:60     (Press ESC to re-enter time or F10 to Quit)"},
         {FieldKind::ClockTime, "8::", "INVALID CHARACTER IN 8::      PLEASE RE-ENTER."},
@@ -80,6 +80,8 @@ TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
         {FieldKind::MonthYear, "13/89", "INVALID DATE = 13/89"},
         {FieldKind::Money, "12345678",
          "AMOUNT TOO LARGE = 123456.78 (Press ESC to re-enter amount or F10 to Quit)"},
+        {sixDigitMoney, "1234567",
+         "CENTS WOULD BE LOST = 12345.67 (Largest with cents 9999.99, ESC to re-enter)"},
     };
     for (const auto& [kind, typed, message] : cases) {
         build({{1, 10, 8, kind}, {2, 10, 1, FieldKind::Text}}, "00X");

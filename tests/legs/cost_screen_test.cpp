@@ -41,6 +41,50 @@ TEST_F(CostScreen, TakesSevenTotalsAndLeavesTheOtherItems) {
     EXPECT_FALSE(trip().header.hasExtension());
 }
 
+TEST_F(CostScreen, TakesACostOnlyAsItIsStored) {
+    struct Case {
+        std::string_view costOptions;  ///< "NN" seven totals, "NY" a trip charge
+        int decimals;
+        int fieldsBefore;  ///< the first item's or the trip charge's and those after it
+        std::string_view typed;
+        CostItem item;
+        double stored;  ///< 0: refused
+    };
+    for (const auto& [costOptions, decimals, fieldsBefore, typed, item, stored] : std::initializer_list<Case>{
+             {"NN", 2, 1, "1234567", CostItem::LandingFees, 0},
+             {"NN", 2, 1, "999999", CostItem::LandingFees, 9'999.99},
+             {"NN", 0, 1, "123456", CostItem::LandingFees, 123'456},
+             {"NY", 2, 0, "1234567", CostItem::TripCharge, 0},
+             {"NY", 2, 0, "12345.6", CostItem::TripCharge, 12'345.6},
+             {"NY", 0, 3, "1234567", CostItem::LandingFees, 0},
+             {"NY", 2, 3, "999999", CostItem::LandingFees, 9'999.99},
+         }) {
+        settings.money.dolDecimals = decimals;
+        enter(flown(costOptions), LogMode::Modify);
+        if (costOptions == "NY") user.presses(Key::Home).fills("X", "");
+        passes(fieldsBefore);
+        user.presses(typed, Key::Enter);
+        const SCOPED_TRACE(typed);
+        if (stored == 0) {
+            EXPECT_THAT(screen.row(25),
+                        StartsWith(decimals > 0 ? "CENTS WOULD BE LOST = " : "AMOUNT WOULD BE ROUNDED = "));
+            user.presses(Key::F4, Key::F10);
+        } else {
+            user.presses(Key::F4);
+            EXPECT_EQ(next, EntryScreen::Passengers);
+        }
+        EXPECT_EQ(trip().header.amount(TripHdr::cost(item)), stored);
+    }
+
+    settings.money.dolDecimals = 2;
+    enter(flown("YY"), LogMode::Modify);
+    user.presses(Key::F1).fills("", "1234567");
+    EXPECT_THAT(screen.row(25), StartsWith("CENTS WOULD BE LOST = 12345.67"));
+    EXPECT_EQ(screen.cursor().row, 11);
+    user.presses(Key::Esc).fills("999999").presses(Key::F1);
+    EXPECT_EQ(trip().leg(1).extension.amount(TripXLeg::costItem(2)), 9'999.99);
+}
+
 TEST_F(CostScreen, GoesNoFurtherWithoutLegs) {
     app.company.costOptions = "YY";
     enter(tripVia());

@@ -252,6 +252,44 @@ TEST_F(LegScreen, RefusesWhatTheRecordCannotHold) {
     EXPECT_EQ(leg()[L::fuelBurned], 8225);
 }
 
+TEST_F(LegScreen, TakesAFuelCostOnlyAsItIsStored) {
+    struct Case {
+        int decimals;
+        std::string_view typed;
+        double stored;  ///< 0: refused, with this message
+        std::string_view message;
+    };
+    for (const auto& [decimals, typed, stored, message] : std::initializer_list<Case>{
+             {2, "1234567", 0,
+              "CENTS WOULD BE LOST = 12345.67 (Largest with cents 9999.99, ESC to re-enter)"},
+             {2, "999999", 9'999.99, ""},
+             {2, "12345.6", 12'345.6, ""},
+             {0, "1234567", 0,
+              "AMOUNT WOULD BE ROUNDED = 1234567 (Largest kept whole 999999, ESC to re-enter)"},
+             {0, "123456", 123'456, ""},
+             {0, "1234560", 1'234'560, ""},
+         }) {
+        settings.money.dolDecimals = decimals;
+        enter(tripVia({"KTEB", "KBED"}), LogMode::Modify);
+        passes(13);
+        user.presses(typed, Key::Enter);
+        if (stored == 0) {
+            EXPECT_EQ(screen.row(25), message);
+            EXPECT_EQ(shown(18, 22, 8), typed) << "kept as typed, to be corrected";
+            user.presses(Key::F4);
+            EXPECT_EQ(screen.cursor().row, 18) << "the way on stays shut";
+            user.presses(Key::F10);
+            EXPECT_EQ(leg().amount(L::fuelCost), 0) << typed;
+            continue;
+        }
+        const std::string text = trim(dolDec(stored, 8, settings.money).text);
+        EXPECT_EQ(shown(18, 22, 8), text);
+        user.presses(Key::F4);
+        EXPECT_EQ(leg().amount(L::fuelCost), stored) << typed;
+        EXPECT_EQ(amountOf(total(18), settings.money), stored) << "in the totals";
+    }
+}
+
 TEST_F(LegScreen, ScrollsAndKeepsToTwentyLegs) {
     Trip longest = tripVia();
     longest.setLegCount(maxLegs);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "toolkit/values/packed.h"
+
 namespace kova {
 namespace {
 
@@ -73,6 +75,27 @@ TEST(Money, HalfACentGoesToTheEvenCentInEitherPrecision) {
         EXPECT_EQ(dolDec(amount, 8, dollars).value, rounded);
         EXPECT_EQ(dolDec(static_cast<float>(amount), 8, dollars).value, rounded);
     }
+}
+
+TEST(Money, SixDigitsKeepAnAmountToTheCentOrNot) {
+    const struct {
+        double amount;
+        int decimals;
+        bool kept;
+    } cases[] = {
+        {9'999.99, 2, true},   {12'345.67, 2, false}, {12'345.6, 2, true},    {123'456, 2, true},
+        {0.01, 2, true},       {1'234'567, 0, false}, {1'234'560, 0, true},   {999.999, 3, true},
+        {1'234.567, 3, false}, {9'999.99, -2, true},  {12'345.67, -2, false}, {0, 2, true},
+    };
+    for (const auto& [amount, decimals, kept] : cases) {
+        const MoneyFormat format{.dolDecimals = decimals};
+        const auto shown = [&](double value) { return dolDec(value, 12, format, Decimals::Forced).text; };
+        EXPECT_EQ(keptToTheCent(amount, format), kept) << amount;
+        EXPECT_EQ(shown(fcvd(fmks(static_cast<float>(amount)))) == shown(amount), kept)
+            << amount << " as stored";
+    }
+    EXPECT_EQ(mostKeptToTheCent(dollars), 9'999.99);
+    EXPECT_EQ(mostKeptToTheCent({.dolDecimals = 0}), 999'999);
 }
 
 TEST(Money, KeepsItsCentsAndDigitsInAnyCurrency) {

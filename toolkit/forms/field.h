@@ -43,6 +43,8 @@ inline constexpr FieldType mixedCaseLetters{FieldKind::Letters, 1};
 inline constexpr FieldType mixedCaseText{FieldKind::Text, 1};
 inline constexpr FieldType unsignedInteger{FieldKind::Number, 1};
 inline constexpr FieldType signedInteger{FieldKind::Number, 2};
+/// An amount that is stored in six digits, and so refused where they would round it.
+inline constexpr FieldType sixDigitMoney{FieldKind::Money, 1};
 
 /// A date field of this length is read by FormHooks::date10Str.
 inline constexpr int longDateLength = 10;

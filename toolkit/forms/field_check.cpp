@@ -8,6 +8,15 @@
 namespace kova {
 namespace {
 
+/// Why an amount is refused that its stored digits would round.
+std::string roundedAmountMessage(std::string_view amount, const MoneyFormat& format) {
+    const bool hasCents = format.dolDecimals != 0;
+    const Money most = dolDec(mostKeptToTheCent(format), screenColumns, format, Decimals::Forced);
+    return join(hasCents ? "CENTS WOULD BE LOST = " : "AMOUNT WOULD BE ROUNDED = ", amount,
+                hasCents ? " (Largest with cents " : " (Largest kept whole ", trim(most.text),
+                ", ESC to re-enter)");
+}
+
 /// Gives one field its value and its normal text. A refused entry stays as it was typed, unless the check is
 /// quiet: then nobody is there to correct it, and it becomes what could be made of it.
 class TypeCheck {
@@ -50,11 +59,17 @@ private:
     bool number() { return take(amountOf(field().text, console_.settings().money), trim(field().text)); }
 
     bool money() {
-        const Money amount = dolIn(field().text, console_.settings().money);
-        if (lengthOf(amount.text) <= field().length) return take(amount.value, amount.text);
-        // Shown cut, it would be another amount than the one kept.
-        complain(
-            join("AMOUNT TOO LARGE = ", trim(amount.text), " (Press ESC to re-enter amount or F10 to Quit)"));
+        const MoneyFormat& format = console_.settings().money;
+        const Money amount = dolIn(field().text, format);
+        if (lengthOf(amount.text) > field().length) {
+            // Shown cut, it would be another amount than the one kept.
+            complain(join("AMOUNT TOO LARGE = ", trim(amount.text),
+                          " (Press ESC to re-enter amount or F10 to Quit)"));
+        } else if (field().type == sixDigitMoney && !keptToTheCent(amount.value, format)) {
+            complain(roundedAmountMessage(trim(amount.text), format));
+        } else {
+            return take(amount.value, amount.text);
+        }
         return take(amount.value, field().text, false);
     }
 

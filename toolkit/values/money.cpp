@@ -61,6 +61,17 @@ Money dol2Str(double amount, int width, const MoneyFormat& format) {
     return money;
 }
 
+bool keptToTheCent(double amount, const MoneyFormat& format) {
+    const double limit = powerOfTen(shortPackedDigits);
+    double units = std::abs(std::rint(shiftPoint(amount, std::abs(format.dolDecimals))));
+    while (units >= limit && std::fmod(units, 10) == 0) units /= 10;
+    return units < limit;
+}
+
+double mostKeptToTheCent(const MoneyFormat& format) {
+    return (powerOfTen(shortPackedDigits) - 1) / powerOfTen(std::abs(format.dolDecimals));
+}
+
 double amountOf(std::string_view text, const MoneyFormat& format) {
     std::string amount = trim(text);
     if (amount.starts_with(format.currSymbol)) amount.erase(0, format.currSymbol.size());

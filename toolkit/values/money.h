@@ -31,6 +31,15 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
 /// As dolDec, with the currency symbol in front where there is room for it.
 Money dol2Str(double amount, int width, const MoneyFormat& format);
 
+/// The digits of a 4-byte packed number, the form in which most amounts of a trip are stored.
+inline constexpr int shortPackedDigits = 6;
+
+/// Whether those six digits give the amount back to the company's last decimal: 9999.99 and 123456 they
+/// do, 12345.67 they would keep as 12345.7.
+bool keptToTheCent(double amount, const MoneyFormat& format);
+/// The largest amount that has every decimal of the company's and is still kept to the cent.
+double mostKeptToTheCent(const MoneyFormat& format);
+
 /// The amount of a money text, whichever decimal character it was written with.
 double amountOf(std::string_view text, const MoneyFormat& format);
 

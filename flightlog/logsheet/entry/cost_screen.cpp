@@ -20,7 +20,7 @@ class FuelCostEntry : private CostEntry {
 public:
     explicit FuelCostEntry(Logsheet& sheet) : CostEntry(sheet, fuelLayout) {
         for (int item = 1; item <= static_cast<int>(CostItem::Miscellaneous); ++item) {
-            form_.add({10 + item, 42, 8, FieldKind::Money});
+            form_.add({10 + item, 42, 8, sixDigitMoney});
             showAmount(item, trip_.header.amount(TripHdr::costItem(item)));
         }
         markLoaded();

@@ -72,7 +72,7 @@ public:
         : CostEntry(sheet, legLayout), legNo_(legNo), col_(columns.col(legNo, current)) {
         const int fieldCol = legNo == current ? col_ - 1 : col_;
         for (int item = 1; item <= itemCount; ++item) {
-            form_.add({rowOf(item), fieldCol, 8, FieldKind::Money});
+            form_.add({rowOf(item), fieldCol, 8, sixDigitMoney});
             showAmount(item, costs().amount(TripXLeg::costItem(item)));
         }
         markLoaded();

@@ -13,7 +13,7 @@ namespace {
 struct LegRow {
     int row = 0;
     int length = 0;
-    FieldKind kind = FieldKind::Unused;
+    FieldType type;
     std::variant<TextField, Int16Field, PackedField> item;
     std::string_view message;
 };
@@ -37,7 +37,7 @@ constexpr std::array<LegRow, LegField::FirTime> clockRows{{
     {15, 5, FieldKind::ClockTime, TripLeg::instrumentTime},
     {16, 3, FieldKind::Letters,   TripLeg::approach},
     {17, 5, FieldKind::Number,    TripLeg::fuelBought},
-    {18, 8, FieldKind::Money,     TripLeg::fuelCost},
+    {18, 8, sixDigitMoney,        TripLeg::fuelCost},
     {19, 5, FieldKind::Number,    TripLeg::fuelOut},
     {20, 5, FieldKind::Number,    TripLeg::fuelIn},
     {21, 5, FieldKind::Number,    TripLeg::fuelBurned},
@@ -93,7 +93,7 @@ void LegFields::setLegScr(Form& form, int col) const {
     const int count = settings_.dayFirst() ? LegField::FirTime : LegField::FuelFlow;
     for (int number = 1; number <= count; ++number) {
         const LegRow& row = rowOf(number, hobbsMode_);
-        form.add({row.row, col, row.length, row.kind, row.message});
+        form.add({row.row, col, row.length, row.type, row.message});
     }
 }
 

@@ -29,7 +29,7 @@ constexpr PackedField itemOf(int cost) {
 constexpr std::array<FieldDef, 3> chargeFields{{
     {10, 15, 1, FieldKind::Code},
     {11, 15, 5, FieldKind::Number},
-    {12, 15, 8, FieldKind::Money},
+    {12, 15, 8, sixDigitMoney},
 }};
 
 constexpr FormLayout chargeLayout{
@@ -88,7 +88,7 @@ private:
     /// Item n is on row 9 + n, which leaves the row of the miscellaneous costs to their heading.
     void addCost(int cost) {
         const int row = 9 + static_cast<int>(flaggedCostItems.at(cost - 1));
-        form_.add({row, 56, 7, FieldKind::Money});
+        form_.add({row, 56, 7, sixDigitMoney});
         form_.add({row, 70, 1, FieldKind::YesNo});
         showAmount(amountField(cost), trip_.header.amount(itemOf(cost)));
         showFlag(flagField(cost), cost);
