@@ -64,6 +64,39 @@ TEST_F(Selection, RefusesAnAircraftThatCannotHaveFiles) {
     EXPECT_TRUE(atAircraftPick());
 }
 
+TEST_F(Selection, TakesTheAircraftOnTheLineWithAnyKeyButF10) {
+    for (const Key key : {Key::F1, Key::F3, Key::F9}) {
+        SCOPED_TRACE(functionNumber(key));
+        start([this] { logSelect(app, LogMode::Modify); });
+        beeps();
+        user.presses(key);
+        EXPECT_EQ(beeps(), 0);
+        EXPECT_THAT(screen.row(9), HasSubstr("Enter Flight Date"));
+        user.presses(Key::F10);
+        EXPECT_TRUE(finished());
+    }
+}
+
+TEST_F(Selection, BeepsAtABlankAircraftAndStartsAgainWhenThereIsNone) {
+    app.aircraft.rewrite(1, blanks(AircraftRec::length));
+    start([this] { logSelect(app, LogMode::Add); });
+    beeps();
+    user.presses(Key::Enter);
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(atAircraftPick());
+    user.presses(Key::F10);
+
+    app.aircraft.remove(app.aircraft.row(1));
+    start([this] { logSelect(app, LogMode::Add); });
+    beeps();
+    user.presses(Key::Enter);
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_TRUE(atAircraftPick());
+    EXPECT_EQ(screen.at(5, 5, 16), "Select Aircraft:");
+    user.presses(Key::F10);
+    EXPECT_TRUE(finished());
+}
+
 TEST_F(Selection, HoldsAnAircraftOnlyWhileTheUserIsAtIt) {
     Colleague other(data.path());
     choose(LogMode::Modify);
