@@ -81,7 +81,17 @@ Logsheet::Logsheet(TripKeep& owner, LogAircraft& flownBy, LogMode purpose, const
 }
 
 bool Logsheet::tripChanged() const {
+    return changedSinceOpened || trip != asNoted || chargeWork.contents() != chargesAsNoted;
+}
+
+bool Logsheet::differsFromOpened() const {
     return trip != asOpened || chargeWork.contents() != chargesAsOpened;
+}
+
+void Logsheet::noteStores() {
+    changedSinceOpened = tripChanged();
+    asNoted = trip;
+    chargesAsNoted = chargeWork.contents();
 }
 
 void Logsheet::legDelete(int legNo) {
@@ -90,6 +100,7 @@ void Logsheet::legDelete(int legNo) {
     for (int to = legNo; to < count; ++to) putLeg(*this, to, wholeLeg(*this, to + 1));
     putLeg(*this, count, {});
     trip.setLegCount(count - 1);
+    noteStores();
 }
 
 void Logsheet::legInsert(int legNo) {
@@ -98,12 +109,16 @@ void Logsheet::legInsert(int legNo) {
     for (int from = count; from >= legNo; --from) putLeg(*this, from + 1, wholeLeg(*this, from));
     putLeg(*this, legNo, {});
     trip.setLegCount(count + 1);
+    noteStores();
 }
 
 void Logsheet::markOpened(std::optional<int> storedAt) {
     asOpened = trip;
     tripRec = storedAt;
     chargesAsOpened = chargeWork.contents();
+    changedSinceOpened = false;
+    asNoted = asOpened;
+    chargesAsNoted = chargesAsOpened;
     crwSave(crewTransfer, trip);
 }
 

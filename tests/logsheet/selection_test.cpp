@@ -186,6 +186,26 @@ TEST_F(Selection, OnlyTheModifyMenusSaveWritesAChange) {
     EXPECT_EQ(recordOf<TripHdr>(data.read("N100KV.DAT"))[TripHdr::dutyOn(1)], 700);
 }
 
+TEST_F(Selection, AsksBeforeQuittingATripThatWasChangedEvenBackAgain) {
+    sample::TripBuilder(900501, "100").crew("ABC", 600, 1800).leg("KTEB", "KBED", 160).save(app, "N100KV");
+    const auto open = [this] { user.fills("5/1/90", "100"); };
+    choose(LogMode::Modify);
+    open();
+    user.presses(Key::F2, Key::F10, Key::F7);  // as the crew screen stores it
+    user.presses(Key::Enter);
+    open();
+    user.presses(Key::F2, Key::F10).fills("0");
+    EXPECT_TRUE(atAircraftPick()) << "a trip only looked at";
+
+    user.presses(Key::Enter);
+    open();
+    user.presses(Key::F2, Key::Enter).fills("07:00").presses(Key::F10);
+    user.presses(Key::F2, Key::Enter).fills("06:00").presses(Key::F10).fills("0");
+    EXPECT_THAT(screen.row(21), HasSubstr("This Flight Log Has Been CHANGED!"));
+    user.presses("Y");
+    EXPECT_TRUE(atAircraftPick());
+}
+
 TEST_F(Selection, BrowsesTheStoredLogsheetsPageByPage) {
     for (int number = 1; number <= 85; ++number) store(900501, std::to_string(number));
     choose(LogMode::Modify);
