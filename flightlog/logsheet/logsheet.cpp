@@ -1,6 +1,7 @@
 #include "flightlog/logsheet/logsheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flightlog/logsheet/books/charge_file.h"
 #include "flightlog/logsheet/books/crew_times.h"
@@ -89,9 +90,10 @@ bool Logsheet::differsFromOpened() const {
 }
 
 void Logsheet::noteStores() {
-    changedSinceOpened = tripChanged();
+    std::string charges = chargeWork.contents();
+    changedSinceOpened = changedSinceOpened || trip != asNoted || charges != chargesAsNoted;
     asNoted = trip;
-    chargesAsNoted = chargeWork.contents();
+    chargesAsNoted = std::move(charges);
 }
 
 void Logsheet::legDelete(int legNo) {

@@ -81,10 +81,11 @@ struct Logsheet {
 
     WorkFile chargeWork;          ///< ChgRec n belongs to leg n, for all twenty
     std::string chargesAsOpened;  ///< the bytes of chargeWork that go with asOpened
-    bool changedSinceOpened = false;
-    Trip asNoted;  ///< the trip at the last noteStores
-    std::string chargesAsNoted;
-    WorkFile crewTransfer;  ///< the crew's times as opened, which a save takes out again
+    WorkFile crewTransfer;        ///< the crew's times as opened, which a save takes out again
+
+    bool changedSinceOpened = false;  ///< by a store before the last noteStores
+    Trip asNoted;                     ///< the trip at the last noteStores
+    std::string chargesAsNoted;       ///< and its charges
 
     std::string inclDefault;  ///< the include-cost flags for a trip that has none of its own
     /// Those of the leg last left on the passenger screen; at first the aircraft's defaults.
