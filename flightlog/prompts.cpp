@@ -52,6 +52,7 @@ void flogMsg(Console& console, std::string_view text, int row, Ink ink, MessageW
     const Window saved(console, rows(row, statusRow));
     console.printLine(row, ink, text);
     console.beep();
+    // On line 25 the prompt would take the message's place.
     if (wait == MessageWait::Prompted && row != statusRow) {
         console.anyKeyWait();
     } else {

@@ -18,10 +18,7 @@ TableChoice chooseReport(OpsTally& app) {
                          .height = 8,
                          .nAsk = 3,
                          .name = "Report Name",
-                         .sortName = "NAME",
                          .help = "Select Report Name and Press ENTER        F10=ABORT"}});
-    console.clear();
-    app.station.screens.help("reptlist.out");
     console.printAt(8, 34, Clr::Status, "Select Report");
     return Browser(console, list, list.view()).table();
 }

@@ -148,6 +148,7 @@ void paxSave(Logsheet& sheet, int legNo, const ChargedLeg& leg) {
     // A stored trip without extension records would only seem changed by amounts that are never read back.
     if (!sheet.tripRec || sheet.trip.header.hasExtension()) storeAmounts(sheet, legNo, leg);
     sheet.schedPaxInfo.at(legNo - 1) = {};
+    sheet.noteStores();
 }
 
 }  // namespace kova

@@ -1,6 +1,7 @@
 #include "flightlog/logsheet/logsheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flightlog/logsheet/books/charge_file.h"
 #include "flightlog/logsheet/books/crew_times.h"
@@ -81,7 +82,18 @@ Logsheet::Logsheet(TripKeep& owner, LogAircraft& flownBy, LogMode purpose, const
 }
 
 bool Logsheet::tripChanged() const {
+    return changedSinceOpened || trip != asNoted || chargeWork.contents() != chargesAsNoted;
+}
+
+bool Logsheet::differsFromOpened() const {
     return trip != asOpened || chargeWork.contents() != chargesAsOpened;
+}
+
+void Logsheet::noteStores() {
+    std::string charges = chargeWork.contents();
+    changedSinceOpened = changedSinceOpened || trip != asNoted || charges != chargesAsNoted;
+    asNoted = trip;
+    chargesAsNoted = std::move(charges);
 }
 
 void Logsheet::legDelete(int legNo) {
@@ -90,6 +102,7 @@ void Logsheet::legDelete(int legNo) {
     for (int to = legNo; to < count; ++to) putLeg(*this, to, wholeLeg(*this, to + 1));
     putLeg(*this, count, {});
     trip.setLegCount(count - 1);
+    noteStores();
 }
 
 void Logsheet::legInsert(int legNo) {
@@ -98,12 +111,16 @@ void Logsheet::legInsert(int legNo) {
     for (int from = count; from >= legNo; --from) putLeg(*this, from + 1, wholeLeg(*this, from));
     putLeg(*this, legNo, {});
     trip.setLegCount(count + 1);
+    noteStores();
 }
 
 void Logsheet::markOpened(std::optional<int> storedAt) {
     asOpened = trip;
     tripRec = storedAt;
     chargesAsOpened = chargeWork.contents();
+    changedSinceOpened = false;
+    asNoted = asOpened;
+    chargesAsNoted = chargesAsOpened;
     crwSave(crewTransfer, trip);
 }
 

@@ -57,8 +57,13 @@ struct Logsheet {
     Logsheet(TripKeep& owner, LogAircraft& flownBy, LogMode purpose, const Trip& opened,
              std::optional<int> storedAt = std::nullopt);
 
-    /// Whether anything has been entered that a save would write.
+    /// Whether a store has changed the trip or its charges since it was opened or last saved, even when a
+    /// later store put them back as they were.
     bool tripChanged() const;
+    /// Whether the trip or its charges now differ from what was opened or last saved.
+    bool differsFromOpened() const;
+    /// Takes note of what the stores since the last note did to the trip.
+    void noteStores();
     /// Removes a leg, and with it its charges and its party's amount.
     void legDelete(int legNo);
     /// Puts a blank leg before a leg, if there is room for one.
@@ -77,6 +82,10 @@ struct Logsheet {
     WorkFile chargeWork;          ///< ChgRec n belongs to leg n, for all twenty
     std::string chargesAsOpened;  ///< the bytes of chargeWork that go with asOpened
     WorkFile crewTransfer;        ///< the crew's times as opened, which a save takes out again
+
+    bool changedSinceOpened = false;  ///< by a store before the last noteStores
+    Trip asNoted;                     ///< the trip at the last noteStores
+    std::string chargesAsNoted;       ///< and its charges
 
     std::string inclDefault;  ///< the include-cost flags for a trip that has none of its own
     /// Those of the leg last left on the passenger screen; at first the aircraft's defaults.

@@ -64,6 +64,39 @@ TEST_F(Selection, RefusesAnAircraftThatCannotHaveFiles) {
     EXPECT_TRUE(atAircraftPick());
 }
 
+TEST_F(Selection, TakesTheAircraftOnTheLineWithAnyKeyButF10) {
+    for (const Key key : {Key::F1, Key::F3, Key::F9}) {
+        SCOPED_TRACE(functionNumber(key));
+        start([this] { logSelect(app, LogMode::Modify); });
+        beeps();
+        user.presses(key);
+        EXPECT_EQ(beeps(), 0);
+        EXPECT_THAT(screen.row(9), HasSubstr("Enter Flight Date"));
+        user.presses(Key::F10);
+        EXPECT_TRUE(finished());
+    }
+}
+
+TEST_F(Selection, BeepsAtABlankAircraftAndStartsAgainWhenThereIsNone) {
+    app.aircraft.rewrite(1, blanks(AircraftRec::length));
+    start([this] { logSelect(app, LogMode::Add); });
+    beeps();
+    user.presses(Key::Enter);
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(atAircraftPick());
+    user.presses(Key::F10);
+
+    app.aircraft.remove(app.aircraft.row(1));
+    start([this] { logSelect(app, LogMode::Add); });
+    beeps();
+    user.presses(Key::Enter);
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_TRUE(atAircraftPick());
+    EXPECT_EQ(screen.at(5, 5, 16), "Select Aircraft:");
+    user.presses(Key::F10);
+    EXPECT_TRUE(finished());
+}
+
 TEST_F(Selection, HoldsAnAircraftOnlyWhileTheUserIsAtIt) {
     Colleague other(data.path());
     choose(LogMode::Modify);
@@ -151,6 +184,26 @@ TEST_F(Selection, OnlyTheModifyMenusSaveWritesAChange) {
     user.presses(Key::F7);
     EXPECT_TRUE(atAircraftPick());
     EXPECT_EQ(recordOf<TripHdr>(data.read("N100KV.DAT"))[TripHdr::dutyOn(1)], 700);
+}
+
+TEST_F(Selection, AsksBeforeQuittingATripThatWasChangedEvenBackAgain) {
+    sample::TripBuilder(900501, "100").crew("ABC", 600, 1800).leg("KTEB", "KBED", 160).save(app, "N100KV");
+    const auto open = [this] { user.fills("5/1/90", "100"); };
+    choose(LogMode::Modify);
+    open();
+    user.presses(Key::F2, Key::F10, Key::F7);  // as the crew screen stores it
+    user.presses(Key::Enter);
+    open();
+    user.presses(Key::F2, Key::F10).fills("0");
+    EXPECT_TRUE(atAircraftPick()) << "a trip only looked at";
+
+    user.presses(Key::Enter);
+    open();
+    user.presses(Key::F2, Key::Enter).fills("07:00").presses(Key::F10);
+    user.presses(Key::F2, Key::Enter).fills("06:00").presses(Key::F10).fills("0");
+    EXPECT_THAT(screen.row(21), HasSubstr("This Flight Log Has Been CHANGED!"));
+    user.presses("Y");
+    EXPECT_TRUE(atAircraftPick());
 }
 
 TEST_F(Selection, BrowsesTheStoredLogsheetsPageByPage) {

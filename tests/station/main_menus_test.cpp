@@ -300,11 +300,17 @@ TEST_F(ReportList, NamesABuiltInReportWhenItIsSelected) {
     EXPECT_EQ(builtIn, "Sifl");
 }
 
-TEST_F(ReportList, FindsAReportByItsFirstLetters) {
-    data.write("OPSTALLY.DAT", record("FUEL BY VENDOR") + record("HANGAR COSTS") +
-                                   record(leftJustify("PERSONAL FLIGHTS", 38) + "#INT#SIFL"));
+TEST_F(ReportList, OpensOverTheMenuScreenAndTakesTheLineItIsOn) {
+    data.write("OPSTALLY.DAT", record(leftJustify("ANNUAL SIFL", 38) + "#INT#SIFL") +
+                                   record(leftJustify("ZULU FLIGHTS", 38) + "#INT#ZULU"));
+    app.console.printAt(3, 1, Clr::Data, "ACME AVIATION");
     start([&] { builtIn = otherRpts(app); });
-    user.types("pe").presses(Key::Enter);
+    EXPECT_EQ(screen.at(3, 1, 13), "ACME AVIATION");
+    for (const int row : {19, 20, 21, 22, 23, 24}) EXPECT_EQ(screen.row(row), "") << row;
+    // Letters find nothing: the list has no search line, and Enter takes the line it is on.
+    user.types("zu");
+    EXPECT_EQ(screen.row(24), "");
+    user.presses(Key::Enter);
     EXPECT_EQ(builtIn, "SIFL");
 }
 

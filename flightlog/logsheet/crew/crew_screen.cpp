@@ -51,6 +51,7 @@ private:
         trip.header = duties_.storedIn(trip.header);
         const std::optional<Trip> stored = crewGridSave(trip, grid_);
         if (stored) sheet_.trip = *stored;
+        sheet_.noteStores();
         return stored.has_value();
     }
 

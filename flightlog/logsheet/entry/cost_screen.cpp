@@ -61,6 +61,7 @@ Verdict CostEntry::fldValidate(Form& form, const CheckedField& field) {
 
 void CostEntry::scrToRec(Form& form) {
     if (sheet_.mode == LogMode::Add || asLoaded_.changed(form)) store();
+    sheet_.noteStores();
 }
 
 void CostEntry::showAmount(int field, double amount) {

@@ -39,7 +39,10 @@ EntryScreen runScreen(Logsheet& sheet, EntryScreen screen) {
 
 /// Runs the entry screens, from one of them on, until the user is done.
 void flogScreen(Logsheet& sheet, EntryScreen screen) {
-    while (screen != EntryScreen::Done) screen = runScreen(sheet, screen);
+    while (screen != EntryScreen::Done) {
+        screen = runScreen(sheet, screen);
+        sheet.noteStores();
+    }
 }
 
 bool mayQuit(const Logsheet& sheet) {

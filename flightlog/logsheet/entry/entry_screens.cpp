@@ -40,7 +40,7 @@ void showEntryScreen(const Logsheet& sheet, std::string_view background, int bot
 }
 
 bool hasEntries(const Logsheet& sheet) {
-    return sheet.mode == LogMode::Add || sheet.tripChanged();
+    return sheet.mode == LogMode::Add || sheet.differsFromOpened();
 }
 
 bool savePrompt(Logsheet& sheet) {

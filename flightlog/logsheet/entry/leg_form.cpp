@@ -160,6 +160,7 @@ std::optional<int> LegForm::legCheck(Form& form) {
 
 void LegForm::scrToRec(Form& form) {
     storeIn(sheet_.trip);
+    sheet_.noteStores();
     if (legNo_ <= sheet_.trip.legCount()) asFound_ = FormTexts(form);
 }
 

@@ -24,8 +24,9 @@ TableView aircraftList(const Table& aircraft) {
             .options = "E"};
 }
 
-/// Nothing when the user quits.
-std::optional<AircraftRec> pickAircraft(TripKeep& program) {
+/// The record on the line that the user left the list at, not in use when there are no aircraft. Nothing
+/// when the user quits.
+std::optional<TableRow> pickAircraft(TripKeep& program) {
     Console& console = program.console;
     const Window screen(console, wholeScreen);
     for (int start = 1;;) {
@@ -34,16 +35,16 @@ std::optional<AircraftRec> pickAircraft(TripKeep& program) {
         const TableChoice choice =
             Browser(console, program.aircraft, aircraftList(program.aircraft)).window(start);
         if (choice.key == Key::F10 || choice.key == Key::Esc) return std::nullopt;
+        if (!choice.row.inUse()) return choice.row;
         start = choice.row.number;
 
-        const auto aircraft = choice.row.as<AircraftRec>();
-        const std::string stem = trim(aircraft[AircraftRec::registration]);
-        if (!choice.selected() || stem.empty()) {
+        const std::string stem = trim(choice.row.as<AircraftRec>()[AircraftRec::registration]);
+        if (stem.empty()) {
             console.beep();
         } else if (!isPlainName(stem)) {
             program.files.report(DiskError(DosError::BadFileName, acftFileNames(stem).tripFileName));
         } else {
-            return aircraft;
+            return choice.row;
         }
     }
 }
@@ -128,13 +129,14 @@ bool visit(TripKeep& program, const AircraftRec& chosen, LogMode mode) {
 }  // namespace
 
 void logSelect(TripKeep& program, LogMode mode) {
-    std::optional<AircraftRec> chosen;
-    do {
+    while (true) {
         program.console.clear();
         screenTitle(program.console, mode);
         program.console.printAt(aircraftRow, 5, Clr::Data, "Select Aircraft:");
-        chosen = pickAircraft(program);
-    } while (chosen && visit(program, *chosen, mode));
+        const std::optional<TableRow> picked = pickAircraft(program);
+        if (!picked) return;
+        if (picked->inUse() && !visit(program, picked->as<AircraftRec>(), mode)) return;
+    }
 }
 
 }  // namespace kova
