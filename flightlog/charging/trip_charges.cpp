@@ -78,7 +78,12 @@ void updPaxChg(Logsheet& sheet) {
 }
 
 void updDirCost(Logsheet& sheet) {
-    const Window progress = showProgress(sheet.program.console, "Updating Direct Cost Data");
+    Console& console = sheet.program.console;
+    const Window statusLine(console, rows(statusRow, statusRow));
+    // The message takes the whole line, the wait notice included.
+    console.plsWait();
+    console.printLine(statusRow, Clr::Status, "Updating Direct Cost Data");
+    console.showFor({});
     const Company& company = sheet.program.company;
     Trip& trip = sheet.trip;
     if (const double total = legTotals(trip).fuelCost; total > 0) {

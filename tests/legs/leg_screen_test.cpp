@@ -58,6 +58,20 @@ TEST_F(LegScreen, WorksOutAndStoresALeg) {
     EXPECT_EQ(trip().header.amount(TripHdr::cost(CostItem::FuelOil)), 1250);
 }
 
+TEST_F(LegScreen, SaysOnTheWholeStatusLineThatItCarriesTheFuelCostsIntoTheTrip) {
+    std::vector<std::string> lines;
+    terminal.onShow = [&](const Frame& frame) {
+        const std::string line = ScreenView(frame).row(25);
+        if (line.starts_with("Updating Direct")) lines.push_back(line);
+    };
+    enter(tripVia());
+    user.fills("TEB", "KBED", "", "2330", "2340", "110", "115", "45", "N", "Y", ".5", "ILS", "300", "1250.");
+    user.presses(Key::F4);
+    terminal.onShow = nullptr;
+    EXPECT_THAT(lines, ElementsAre("Updating Direct Cost Data"));
+    EXPECT_EQ(trip().header.amount(TripHdr::cost(CostItem::FuelOil)), 1250);
+}
+
 TEST_F(LegScreen, CarriesTheArrivalAndTheMeterReadingToTheNextLeg) {
     plane.set(AircraftRec::hobbs, "Y");
     enter(tripVia());
