@@ -88,6 +88,16 @@ TEST_F(CrewScreen, TypesFollowARevisedCodeAndGoWithTheMember) {
     EXPECT_FALSE(data.has("XYTYP2.DAT"));
 }
 
+TEST_F(CrewScreen, ARowTakesTheTypeTypedOverItsCodeAndKeepsOneThatHasLeftTheTable) {
+    data.write("ABCTYP2.DAT", jet + typeRow("OLD", "NOT IN THE TABLE"));
+    open(crewDb);
+    user.presses(Key::F5, Key::F1, Key::F1).fills("prop");
+    EXPECT_EQ(listed(17), "PROP      TURBOPROP");
+    user.presses(Key::Down, Key::Enter, Key::F1);
+    EXPECT_EQ(data.read("ABCTYP2.DAT"),
+              typeRow("PROP", "TURBOPROP", "1:00", "2:00", "3:00") + typeRow("OLD", "NOT IN THE TABLE"));
+}
+
 TEST_F(CrewScreen, TheLookUpTableKeepsTheSameRules) {
     start([&] {
         CrewHooks hooks(app);
