@@ -1,6 +1,11 @@
 #include "toolkit/files/sort.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,14 +34,136 @@ std::string readRun(const RecordFile& file, int first, int count) {
     return bytes;
 }
 
-std::vector<std::string_view> sortedRecords(std::string_view run, int recordLength, Precedes precedes) {
-    std::vector<std::string_view> records;
-    records.reserve(run.size() / recordLength);
-    for (std::size_t offset = 0; offset < run.size(); offset += recordLength) {
-        records.push_back(run.substr(offset, recordLength));
+/// A record's place in the run, beside eight bytes of its key, which decide most comparisons alone.
+struct Keyed {
+    std::uint64_t prefix;
+    std::uint32_t place;
+};
+
+constexpr int prefixBytes = sizeof(Keyed::prefix);
+constexpr int digitValues = 256;
+/// Fewer entries than this are sorted by comparing their keys.
+constexpr std::ptrdiff_t fewEntries = 64;
+
+/// Entries that fit in the processor's faster caches, which are ordered a byte at a time from the last.
+constexpr std::size_t cachedEntries = 16 << 10;
+
+/// The first bytes of a key as one number that orders as they do, each byte unsigned; a descending sort has
+/// them inverted, so that the greatest comes first.
+std::uint64_t prefixOf(std::string_view key, SortOrder order) {
+    std::array<unsigned char, prefixBytes> bytes{};
+    std::memcpy(bytes.data(), key.data(), std::min<std::size_t>(key.size(), prefixBytes));
+    std::uint64_t prefix = 0;
+    for (const unsigned char byte : bytes) prefix = prefix << CHAR_BIT | byte;
+    return order == SortOrder::Ascending ? prefix : ~prefix;
+}
+
+unsigned digitOf(const Keyed& entry, int digit) {
+    return entry.prefix >> (CHAR_BIT * digit) & (digitValues - 1);
+}
+
+/// Orders the entries by the last `digits` bytes of their prefixes, keeping the order of those that are
+/// equal there. Many entries are first dealt out by their first byte that differs, so that each share fits
+/// the caches; few are ordered a byte at a time from the last, which needs no pass for a byte that all share.
+void radixSort(std::span<Keyed> entries, std::span<Keyed> spare, int digits) {
+    using Counts = std::array<std::uint32_t, digitValues>;
+    std::array<Counts, prefixBytes> counts{};
+    for (const Keyed& entry : entries) {
+        for (int digit = 0; digit < digits; ++digit) ++counts[digit][digitOf(entry, digit)];
     }
-    std::stable_sort(records.begin(), records.end(), precedes);
-    return records;
+    const auto shared = [&](int digit) {
+        return std::ranges::find(counts[digit], entries.size()) != counts[digit].end();
+    };
+    const auto toStarts = [](Counts& counts) {
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : counts) start += std::exchange(count, start);
+    };
+    spare = spare.first(entries.size());
+
+    if (entries.size() > cachedEntries) {
+        int digit = digits - 1;
+        while (digit >= 0 && shared(digit)) --digit;
+        if (digit < 0) return;
+        Counts starts = counts[digit];
+        toStarts(starts);
+        for (const Keyed& entry : entries) spare[starts[digitOf(entry, digit)]++] = entry;
+        std::ranges::copy(spare, entries.begin());
+        for (std::uint32_t first = 0; const std::uint32_t end : starts) {
+            if (end - first > 1) radixSort(entries.subspan(first, end - first), spare.subspan(first), digit);
+            first = end;
+        }
+        return;
+    }
+
+    std::span<Keyed> from = entries;
+    std::span<Keyed> to = spare;
+    for (int digit = 0; digit < digits; ++digit) {
+        if (shared(digit)) continue;
+        Counts& starts = counts[digit];
+        toStarts(starts);
+        for (const Keyed& entry : from) to[starts[digitOf(entry, digit)]++] = entry;
+        std::swap(from, to);
+    }
+    if (from.data() != entries.data()) std::ranges::copy(from, entries.begin());
+}
+
+/// Puts the records of a run in the order of their keys, eight bytes of the key at a time.
+class KeyOrder {
+public:
+    KeyOrder(std::string_view run, int recordLength, Precedes precedes)
+        : run_(run), recordLength_(recordLength), precedes_(precedes) {}
+
+    std::vector<std::string_view> sortedRecords() {
+        const auto count = static_cast<std::uint32_t>(run_.size() / recordLength_);
+        std::vector<Keyed> entries(count);
+        for (std::uint32_t place = 0; place < count; ++place) entries[place].place = place;
+        spare_.resize(count);
+        sortFrom(entries, 0);
+
+        std::vector<std::string_view> records;
+        records.reserve(count);
+        for (const Keyed& entry : entries) records.push_back(recordAt(entry.place));
+        return records;
+    }
+
+private:
+    std::string_view recordAt(std::uint32_t place) const {
+        return run_.substr(std::size_t{place} * recordLength_, recordLength_);
+    }
+    std::string_view keyAt(std::uint32_t place) const {
+        return recordAt(place).substr(precedes_.key.position - 1, precedes_.key.width);
+    }
+
+    /// Entries that are in the order of the bytes of their keys before `offset` go on to the bytes after.
+    void sortFrom(std::span<Keyed> entries, int offset) {
+        if (std::ssize(entries) < fewEntries) {
+            std::ranges::stable_sort(entries, [&](const Keyed& left, const Keyed& right) {
+                const int comparison =
+                    keyAt(left.place).substr(offset).compare(keyAt(right.place).substr(offset));
+                return precedes_.order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
+            });
+            return;
+        }
+        for (Keyed& entry : entries)
+            entry.prefix = prefixOf(keyAt(entry.place).substr(offset), precedes_.order);
+        radixSort(entries, spare_, prefixBytes);
+        if (offset + prefixBytes >= precedes_.key.width) return;
+        for (auto first = entries.begin(); first != entries.end();) {
+            const auto last = std::find_if(first + 1, entries.end(),
+                                           [&](const Keyed& entry) { return entry.prefix != first->prefix; });
+            if (last - first > 1) sortFrom(std::span(first, last), offset + prefixBytes);
+            first = last;
+        }
+    }
+
+    std::string_view run_;
+    int recordLength_;
+    Precedes precedes_;
+    std::vector<Keyed> spare_;
+};
+
+std::vector<std::string_view> sortedRecords(std::string_view run, int recordLength, Precedes precedes) {
+    return KeyOrder(run, recordLength, precedes).sortedRecords();
 }
 
 /// Sorts in the work buffer, with a bar that fills as the records go back.
