@@ -32,8 +32,9 @@ TEST_F(Sort, KeepsEqualKeysInOrderWhateverTheBuffer) {
     }
 }
 
-/// Keys of twelve bytes, from bytes below and above 80h, which vary little in their first eight and much in
-/// the last four; each record ends with its place, so that the order of equal keys shows.
+/// Keys of twelve bytes, from bytes below and above 80h, whose first eight are mostly alike, so that many
+/// keys tie there, and whose last four vary much; each record ends with its place, so that the order of equal
+/// keys shows.
 TEST_F(Sort, OrdersLongKeysByEveryByteAsUnsigned) {
     constexpr int count = 600;
     constexpr TextField key{3, 12};
@@ -43,8 +44,8 @@ TEST_F(Sort, OrdersLongKeysByEveryByteAsUnsigned) {
     for (int place = 0; place < count; ++place) {
         std::string record = "..";
         for (int n = 0; n < key.width; ++n) {
-            const std::size_t choices = n < 2 ? 2 : n < 8 ? 1 : bytes.size();
-            record += bytes[random() % choices];
+            const bool rare = n < 8 && random() % 16 != 0;
+            record += rare ? bytes[0] : bytes[random() % bytes.size()];
         }
         records.push_back(record + rightJustify(decimalText(place), 4));
     }
