@@ -8,7 +8,8 @@
 namespace kova {
 namespace {
 
-constexpr std::int64_t pieceSize = 256 << 10;
+/// Of what a reader takes at a time.
+constexpr std::int64_t readSize = 256 << 10;
 constexpr char endOfText = '\x1A';
 
 bool isLineEnd(char character) {
@@ -34,7 +35,7 @@ std::optional<std::string_view> TextReader::nextLine() {
 }
 
 bool TextReader::readMore() {
-    const std::int64_t count = std::min(file_.size() - offset_, pieceSize);
+    const std::int64_t count = std::min(file_.size() - offset_, readSize);
     if (count <= 0) return false;
     buffer_.erase(0, std::exchange(next_, 0));
     buffer_.resize(buffer_.size() + count);
@@ -44,16 +45,6 @@ bool TextReader::readMore() {
 }
 
 TextWriter::TextWriter(RecordFile file) : file_(std::move(file)) {}
-
-void TextWriter::write(std::string_view text) {
-    buffer_ += text;
-    if (std::ssize(buffer_) >= pieceSize) writeBuffer();
-}
-
-void TextWriter::writeLine(std::string_view text) {
-    buffer_ += text;
-    write("\r\n");
-}
 
 void TextWriter::close() {
     OpenFile& file = *file_.file_;

@@ -32,12 +32,20 @@ class TextWriter {
 public:
     explicit TextWriter(RecordFile file);
 
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        buffer_ += text;
+        if (std::ssize(buffer_) >= pieceSize) writeBuffer();
+    }
     /// The text and CR LF.
-    void writeLine(std::string_view text = {});
+    void writeLine(std::string_view text = {}) {
+        buffer_ += text;
+        write("\r\n");
+    }
     void close();
 
 private:
+    static constexpr std::int64_t pieceSize = 256 << 10;
+
     void writeBuffer();
 
     RecordFile file_;
