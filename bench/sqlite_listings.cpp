@@ -66,7 +66,7 @@ NumericDate dateOf(std::string_view key) {
 }
 
 /// The legs of one aircraft's trip file with what their headers say, and the passenger charges of its
-/// extension file.
+/// extension file. The department seats passengers in the first slots only.
 void writeTrips(std::ostream& out, const fs::path& data, int aircraft) {
     const AircraftFileNames names = acftFileNames(registration(aircraft));
     const std::vector<TripLeg> records = recordsOf<TripLeg>(data, names.tripFileName);
@@ -96,11 +96,12 @@ void writeTrips(std::ostream& out, const fs::path& data, int aircraft) {
             << leg.count(TripLeg::distance) << ',' << leg.paxCount() << ','
             << quoted(join(trim(crew[0]), '/', trim(crew[1]))) << ',' << leg.count(TripLeg::fuelBought) << ','
             << leg.amount(TripLeg::fuelCost);
-        for (int slot = 1; slot <= 4; ++slot) out << ',' << quoted(leg[TripLeg::paxCode(slot)]);
+        for (int slot = 1; slot <= passengersPerLeg; ++slot)
+            out << ',' << quoted(leg[TripLeg::paxCode(slot)]);
         out << ");\n";
         if (number > std::ssize(extensions)) continue;
         out << "INSERT INTO " << extensionTable(aircraft) << " VALUES(" << number;
-        for (int slot = 1; slot <= 4; ++slot)
+        for (int slot = 1; slot <= passengersPerLeg; ++slot)
             out << ',' << extensions[number - 1].amount(TripXLeg::charge(slot));
         out << ");\n";
     }
@@ -134,8 +135,8 @@ using Listing = std::function<void(std::ostream& out)>;
 void tripSummary(std::ostream& out) {
     for (int aircraft = 0; aircraft < aircraftCount; ++aircraft) {
         const std::string table = tripTable(aircraft);
-        out << "SELECT dateText, log, origin || '/' || dest, legType, block, flight, distance, pax, crew "
-               "FROM "
+        out << "SELECT dateText, log, origin || '/' || dest, legType, block, flight, distance, pax, crew"
+               " FROM "
             << table << " ORDER BY date, record;\n"
             << "SELECT date / 100, count(*), sum(block), sum(flight), sum(distance), sum(pax) FROM " << table
             << " GROUP BY date / 100 ORDER BY date / 100;\n"
@@ -152,27 +153,24 @@ void fuelPurchase(std::ostream& out) {
         out << (aircraft > 0 ? " UNION ALL " : "") << "SELECT " << aircraft
             << " AS aircraft, origin, gallons, fuelCost FROM " << tripTable(aircraft) << " WHERE " << bought;
     }
-    out << ";\nCREATE TEMP VIEW airportTotals AS SELECT p.*, coalesce(a.city, p.origin) AS city, CASE WHEN "
-           "instr(a.city, ',') > 0 THEN trim(substr(a.city, instr(a.city, ',') + 1)) ELSE '' END AS state "
-           "FROM "
-           "(SELECT origin, sum(gallons) AS gallons, sum(fuelCost) AS fuelCost FROM purchases GROUP BY "
-           "origin) p "
-           "LEFT JOIN airports a ON a.code = p.origin;\n";
+    out << ";\nCREATE TEMP VIEW airportTotals AS"
+           " SELECT p.*, coalesce(a.city, p.origin) AS city,"
+           " CASE WHEN instr(a.city, ',') > 0 THEN trim(substr(a.city, instr(a.city, ',') + 1)) ELSE '' END"
+           " AS state"
+           " FROM (SELECT origin, sum(gallons) AS gallons, sum(fuelCost) AS fuelCost FROM purchases"
+           " GROUP BY origin) p"
+           " LEFT JOIN airports a ON a.code = p.origin;\n";
     for (int aircraft = 0; aircraft < aircraftCount; ++aircraft) {
         out << "SELECT substr(t.dateText, 1, 5), " << quoted(registration(aircraft))
             << ", coalesce(a.city, t.origin), gallons, fuelCost, fuelCost / gallons FROM "
             << tripTable(aircraft) << " t LEFT JOIN airports a ON a.code = t.origin WHERE " << bought
             << " ORDER BY date, record;\n";
     }
-    out << "SELECT origin, city, sum(gallons), sum(fuelCost), sum(fuelCost) / sum(gallons) FROM places GROUP "
-           "BY "
-           "origin ORDER BY city;\n"
-           "SELECT state, sum(gallons), sum(fuelCost), sum(fuelCost) / sum(gallons) FROM places GROUP BY "
-           "state "
-           "ORDER BY state;\n"
-           "SELECT aircraft, sum(gallons), sum(fuelCost), sum(fuelCost) / sum(gallons) FROM purchases GROUP "
-           "BY "
-           "aircraft ORDER BY aircraft;\n"
+    out << "SELECT origin, city, gallons, fuelCost, fuelCost / gallons FROM airportTotals ORDER BY city;\n"
+           "SELECT state, sum(gallons), sum(fuelCost), sum(fuelCost) / sum(gallons) FROM airportTotals"
+           " GROUP BY state ORDER BY state;\n"
+           "SELECT aircraft, sum(gallons), sum(fuelCost), sum(fuelCost) / sum(gallons) FROM purchases"
+           " GROUP BY aircraft ORDER BY aircraft;\n"
            "SELECT sum(gallons), sum(fuelCost), sum(fuelCost) / sum(gallons) FROM purchases;\n";
 }
 
@@ -181,7 +179,7 @@ void fuelPurchase(std::ostream& out) {
 void passengerSummary(std::ostream& out) {
     out << "CREATE TEMP TABLE lines AS SELECT coalesce(p.dept, '') AS dept, l.*, p.name FROM (";
     for (int aircraft = 0; aircraft < aircraftCount; ++aircraft) {
-        for (int slot = 1; slot <= 4; ++slot) {
+        for (int slot = 1; slot <= passengersPerLeg; ++slot) {
             out << (aircraft + slot > 1 ? " UNION ALL " : "") << "SELECT " << aircraft << " AS aircraft, "
                 << slot
                 << " AS slot, t.record, t.date, t.log, t.leg, t.origin, t.dest, t.flight, t.distance, t.pax"
@@ -191,11 +189,10 @@ void passengerSummary(std::ostream& out) {
         }
     }
     out << ") l LEFT JOIN passengers p ON p.code = l.code;\n"
-           "SELECT dept, code, name, date, aircraft, log, leg, origin, dest, flight, distance, charge FROM "
-           "lines "
-           "ORDER BY dept, date, aircraft, log, leg, slot;\n"
-           "SELECT dept, count(DISTINCT aircraft * 100000 + record), count(*), sum(distance), sum(flight), "
-           "sum(charge) FROM lines GROUP BY dept ORDER BY dept;\n"
+           "SELECT dept, code, name, date, aircraft, log, leg, origin, dest, flight, distance, charge"
+           " FROM lines ORDER BY dept, date, aircraft, log, leg, slot;\n"
+           "SELECT dept, count(DISTINCT aircraft * 100000 + record), count(*), sum(distance), sum(flight),"
+           " sum(charge) FROM lines GROUP BY dept ORDER BY dept;\n"
            "SELECT count(*), sum(distance), sum(flight), sum(charge) FROM lines;\n";
 }
 
