@@ -55,11 +55,21 @@ void TextWriter::close() {
     file.flush();
 }
 
+void TextWriter::writeAcross(std::string_view text) {
+    while (!text.empty()) {
+        const std::int64_t room = std::min(pieceSize - used_, std::ssize(text));
+        std::memcpy(buffer_.get() + used_, text.data(), room);
+        used_ += room;
+        text.remove_prefix(room);
+        if (used_ == pieceSize) writeBuffer();
+    }
+}
+
 void TextWriter::writeBuffer() {
-    if (offset_ + std::ssize(buffer_) > largestFile) throw DiskError(DosError::DiskFull, file_.name());
-    file_.file_->write(offset_, buffer_);
-    offset_ += std::ssize(buffer_);
-    buffer_.clear();
+    if (offset_ + used_ > largestFile) throw DiskError(DosError::DiskFull, file_.name());
+    file_.file_->write(offset_, std::string_view(buffer_.get(), used_));
+    offset_ += used_;
+    used_ = 0;
 }
 
 }  // namespace kova
