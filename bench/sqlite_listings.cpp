@@ -96,13 +96,15 @@ void writeTrips(std::ostream& out, const fs::path& data, int aircraft) {
             << leg.count(TripLeg::distance) << ',' << leg.paxCount() << ','
             << quoted(join(trim(crew[0]), '/', trim(crew[1]))) << ',' << leg.count(TripLeg::fuelBought) << ','
             << leg.amount(TripLeg::fuelCost);
-        for (int slot = 1; slot <= passengersPerLeg; ++slot)
+        for (int slot = 1; slot <= passengersPerLeg; ++slot) {
             out << ',' << quoted(leg[TripLeg::paxCode(slot)]);
+        }
         out << ");\n";
         if (number > std::ssize(extensions)) continue;
         out << "INSERT INTO " << extensionTable(aircraft) << " VALUES(" << number;
-        for (int slot = 1; slot <= passengersPerLeg; ++slot)
+        for (int slot = 1; slot <= passengersPerLeg; ++slot) {
             out << ',' << extensions[number - 1].amount(TripXLeg::charge(slot));
+        }
         out << ");\n";
     }
     out << "CREATE INDEX " << tripTable(aircraft) << "ByDate ON " << tripTable(aircraft)

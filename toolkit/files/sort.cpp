@@ -157,6 +157,8 @@ private:
         for (std::size_t n = offset; n < end; ++n) {
             prefix = prefix << CHAR_BIT | static_cast<unsigned char>(key[varying_[n]]);
         }
+        // The analyser cannot see that the run was read into before it is sorted.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Assign)
         prefix <<= CHAR_BIT * (offset + prefixBytes - end);
         return precedes_.order == SortOrder::Ascending ? prefix : ~prefix;
     }
