@@ -34,7 +34,7 @@ test:
 	@ctest --test-dir build -j $(JOBS) --output-on-failure --no-tests=error
 
 bench:
-	@scripts/install-packages $(BUILD_PACKAGES)
+	@scripts/install-packages $(BUILD_PACKAGES) sqlite3
 	@$(MAKE) all
 	@cmake --build build -j $(JOBS) --target kovabench
 	@rm -rf build/departments

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "bench/measurements.h"
+#include "bench/sqlite_listings.h"
 #include "toolkit/platform/child_process.h"
 
 namespace kova::bench {
@@ -85,29 +87,36 @@ void printHeading() {
     std::printf(
         "\nMedians of %d processes, in ms. A report runs from its last key to the viewer's\n"
         "menu. \"read\" is merely reading the data files that were opened, and MB the peak\n"
-        "of memory. Saves wait for the disk. Nothing is sent to a terminal.\n\n"
+        "of memory. Saves wait for the disk. Nothing is sent to a terminal. \"sqlite3\" is\n"
+        "its time for the same listing from the same rows, on the full department, and\n"
+        "\"share\" the report's time as a share of it.\n\n"
         "                    ----------- full ---------  ---------- tenth ---------\n"
-        "                       time     CPU   read  MB     time     CPU   read  MB  ratio\n",
+        "                       time     CPU   read  MB     time     CPU   read  MB  ratio sqlite3 share\n",
         trials);
 }
 
-void printLine(std::string_view name, const Figures& full, const Figures& tenth) {
+void printLine(std::string_view name, const Figures& full, const Figures& tenth,
+               std::optional<double> sqlite) {
     std::printf("%-19s", std::string(name).c_str());
     for (const Figures& figures : {full, tenth}) {
         const int decimals = figures.elapsed < 0.1 ? 4 : 1;
         std::printf("%8.*f%8.*f%7.1f%4.0f ", decimals, figures.elapsed, decimals, figures.processor,
                     figures.merelyReading, figures.peakMegabytes);
     }
-    std::printf("%6.1f\n", full.elapsed / tenth.elapsed);
+    std::printf("%6.1f", full.elapsed / tenth.elapsed);
+    if (sqlite) std::printf("%8.1f%6.2f", *sqlite, full.elapsed / *sqlite);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
 void printTable(const fs::path& directory) {
     for (const Size& size : sizes) build(directory, size);
+    const SqliteListings sqlite(directory, fullSize);
     printHeading();
     for (const Measurement& measurement : measurements()) {
         const Figures full = medians(directory, fullSize, measurement);
-        printLine(measurement.name, full, medians(directory, tenthSize, measurement));
+        const Figures tenth = medians(directory, tenthSize, measurement);
+        printLine(measurement.name, full, tenth, sqlite.time(measurement.name));
     }
 }
 

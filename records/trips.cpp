@@ -1,5 +1,7 @@
 #include "records/trips.h"
 
+#include <tuple>
+
 namespace kova {
 namespace {
 
@@ -7,11 +9,12 @@ bool isDigitOrBlank(char character) {
     return character == ' ' || (character >= '0' && character <= '9');
 }
 
+using CrewCodes = std::array<std::string_view, crewPositions>;
+
 /// Before crew grids a leg had two pilots: the first flew it and took the instrument time.
-LegCrew crewOfOldLeg(const TripLeg& leg, LegCrew crew) {
-    for (const int position : {1, 5, 6, 7}) crew[position - 1] = leg[TripLeg::oldCrewCode(1)];
-    crew[1] = leg[TripLeg::oldCrewCode(2)];
-    return crew;
+void crewOfOldLeg(const TripLeg& leg, CrewCodes& crew) {
+    for (const int position : {1, 5, 6, 7}) crew[position - 1] = leg.raw(TripLeg::oldCrewCode(1));
+    crew[1] = leg.raw(TripLeg::oldCrewCode(2));
 }
 
 }  // namespace
@@ -33,17 +36,21 @@ bool isTripHeader(std::string_view record) {
 }
 
 LegCrew crewOf(const TripHdr& header, const TripLeg& leg) {
-    LegCrew crew;
-    crew.fill(blanks(TripHdr::crewCode.first.width));
-    if (!header.hasCrewGrid()) return crewOfOldLeg(leg, crew);
-    if (leg.isBlank(TripLeg::crewGrid)) return crew;
-
-    int digits = leg[TripLeg::crewGrid];
-    for (int position = crewPositions; position >= 1; --position, digits /= 10) {
-        const int slot = digits % 10;
-        if (slot >= 1 && slot <= crewSlots) crew[position - 1] = header[TripHdr::crewCode(slot)];
+    constexpr std::string_view nobody = "   ";
+    static_assert(nobody.size() == TripHdr::crewCode.first.width);
+    CrewCodes codes;
+    codes.fill(nobody);
+    if (!header.hasCrewGrid()) {
+        crewOfOldLeg(leg, codes);
+    } else if (!leg.isBlank(TripLeg::crewGrid)) {
+        int digits = leg[TripLeg::crewGrid];
+        for (int position = crewPositions; position >= 1; --position, digits /= 10) {
+            const int slot = digits % 10;
+            if (slot >= 1 && slot <= crewSlots) codes[position - 1] = header.raw(TripHdr::crewCode(slot));
+        }
     }
-    return crew;
+    // The codes are views of the records until here; each becomes a text of its own once.
+    return std::apply([](auto... code) { return LegCrew{std::string(code)...}; }, codes);
 }
 
 }  // namespace kova

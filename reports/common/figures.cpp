@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/values/times.h"
 
@@ -18,7 +19,30 @@ std::string timeText(double hours, int width, const Company& company) {
                    width < 1 ? usualWidth : width);
 }
 
+namespace {
+
+/// The minutes of a time written as blanks, hours and a colon before two digits, as work records hold it.
+std::optional<int> clockMinutes(std::string_view time) {
+    constexpr std::size_t mostDigits = 6;
+    const std::size_t first = time.find_first_not_of(' ');
+    const std::size_t colon = time.find(':');
+    if (first >= colon || colon == std::string_view::npos || colon - first > mostDigits ||
+        time.size() != colon + 3) {
+        return std::nullopt;
+    }
+    int hours = 0;
+    for (const char character : time.substr(first, colon - first)) {
+        if (!isDigit(character)) return std::nullopt;
+        hours = hours * 10 + (character - '0');
+    }
+    if (!isDigit(time[colon + 1]) || !isDigit(time[colon + 2])) return std::nullopt;
+    return hours * 60 + (time[colon + 1] - '0') * 10 + (time[colon + 2] - '0');
+}
+
+}  // namespace
+
 int minutesOf(std::string_view time) {
+    if (const std::optional<int> minutes = clockMinutes(time)) return *minutes;
     return addLTime(time).value_or(ParsedDuration()).minutes;
 }
 

@@ -83,6 +83,31 @@ TEST_F(Records, AgreeWithAStringThroughRandomChangesAndFaults) {
     }
 }
 
+/// A work file reads whole pages that it does not hold straight from the disk, and overwrites them unread.
+TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
+    std::mt19937 random(2);
+    RecordFile work = files.createWork("WORK", 1);
+    std::string model;
+    for (int round = 0; round < 300; ++round) {
+        const std::string bytes(random() % 40'000, static_cast<char>('a' + random() % 3));
+        if (random() % 4 == 0) {
+            work.replaceAll(model = bytes);
+        } else if (!bytes.empty()) {
+            const std::size_t offset = random() % 70'000;
+            work.write(static_cast<int>(offset) + 1, bytes);
+            model.resize(std::max(model.size(), offset + bytes.size()));
+            model.replace(offset, bytes.size(), bytes);
+        }
+        const std::size_t from = random() % 80'000;
+        std::string seen(random() % 50'000, '?');
+        work.read(static_cast<int>(from) + 1, seen);
+        std::string expected = from < model.size() ? model.substr(from, seen.size()) : "";
+        expected.resize(seen.size(), '\0');
+        ASSERT_TRUE(seen == expected) << round;
+        ASSERT_TRUE(work.contents() == model) << round;
+    }
+}
+
 TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     constexpr int count = 2'000;
     constexpr int length = 10'000;

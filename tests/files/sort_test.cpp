@@ -1,6 +1,11 @@
 #include "toolkit/files/sort.h"
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "tests/rig/files_test.h"
+#include "toolkit/values/numbers.h"
 
 namespace kova::test {
 namespace {
@@ -24,6 +29,49 @@ TEST_F(Sort, KeepsEqualKeysInOrderWhateverTheBuffer) {
         EXPECT_EQ(file.contents(), "2A 5A 4B 7B 1C 6C 3\x9A 8A ") << limit;
         sorted(SortOrder::Descending);
         EXPECT_EQ(file.contents(), "3\x9A 1C 6C 4B 7B 2A 5A 8A ") << limit;
+    }
+}
+
+/// Keys of twelve bytes, from bytes below and above 80h, whose first eight are mostly alike, so that many
+/// keys tie there, and whose last four vary much; each record ends with its place, so that the order of equal
+/// keys shows.
+TEST_F(Sort, OrdersLongKeysByEveryByteAsUnsigned) {
+    constexpr int count = 600;
+    constexpr TextField key{3, 12};
+    constexpr std::string_view bytes("A\x00\x7F\x80\xFF", 5);
+    std::minstd_rand random(7);
+    std::vector<std::string> records;
+    for (int place = 0; place < count; ++place) {
+        std::string record = "..";
+        for (int n = 0; n < key.width; ++n) {
+            const bool rare = n < 8 && random() % 16 != 0;
+            record += rare ? bytes[0] : bytes[random() % bytes.size()];
+        }
+        records.push_back(record + rightJustify(decimalText(place), 4));
+    }
+    const auto expected = [&](SortOrder order) {
+        std::vector<std::string> sorted = records;
+        std::ranges::stable_sort(sorted, [&](const std::string& left, const std::string& right) {
+            const int comparison = left.substr(2, key.width).compare(right.substr(2, key.width));
+            return order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
+        });
+        std::string text;
+        for (const std::string& record : sorted) text += record;
+        return text;
+    };
+    std::string unsortedRecords;
+    for (const std::string& record : records) unsortedRecords += record;
+    RecordFile work = files.createWork("LONGKEYS", lengthOf(records.front()));
+
+    for (const int limit : {1 << 20, 18 * 50}) {
+        settings.memLimit = limit;
+        for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
+            work.replaceAll(unsortedRecords);
+            EXPECT_EQ(sort(console, files, work, count, key, order),
+                      limit > count * 18 ? SortResult::InMemory : SortResult::OnDisk);
+            EXPECT_TRUE(work.contents() == expected(order))
+                << limit << (order == SortOrder::Ascending ? " up" : " down");
+        }
     }
 }
 

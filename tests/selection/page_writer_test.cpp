@@ -24,6 +24,27 @@ TEST(TimeText, RoundsToTheMinuteInEitherFormat) {
     }
 }
 
+/// Work records hold times as clock texts; anything else is read as a typed duration would be.
+TEST(MinutesOf, ReadsClockTextsAndTypedDurationsAlike) {
+    struct Case {
+        std::string_view time;
+        int minutes;
+    };
+    for (const Case& each : {Case{" 1:05", 65},
+                             {"00:00", 0},
+                             {"123:59", 7439},
+                             {" 1:75", 135},
+                             {"     ", 0},
+                             {" 1:5 ", 65},
+                             {" 1.50", 90},
+                             {"12.08", 725},
+                             {"-1:05", 0},
+                             {"  :05", 5},
+                             {" 1 2:05", 725}}) {
+        EXPECT_EQ(minutesOf(each.time), each.minutes) << each.time;
+    }
+}
+
 TEST(NumFmt, RoundsAHalfUpAndStarsWhatDoesNotFit) {
     EXPECT_EQ(numFmt(0, 5, 0), "    0");
     EXPECT_EQ(numFmt(2.5, 5, 0), "    3");

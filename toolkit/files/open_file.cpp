@@ -23,7 +23,7 @@ PrivateFile::PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenM
 
 void PrivateFile::write(std::int64_t offset, std::string_view bytes) {
     noteChange();
-    cache_.write(offset, bytes);
+    cache_.overwrite(offset, bytes);
     if (cache_.unwrittenBytes() > mostUnwrittenBytes) flush();
 }
 

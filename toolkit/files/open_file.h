@@ -86,7 +86,7 @@ public:
     PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenMode mode);
 
     std::int64_t size() override { return cache_.size(); }
-    void read(std::int64_t offset, std::span<char> bytes) override { cache_.read(offset, bytes); }
+    void read(std::int64_t offset, std::span<char> bytes) override { cache_.readThrough(offset, bytes); }
     void write(std::int64_t offset, std::string_view bytes) override;
     void resize(std::int64_t size) override;
     std::uint64_t version() override { return version_; }

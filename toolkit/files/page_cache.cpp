@@ -37,6 +37,29 @@ void PageCache::read(std::int64_t offset, std::span<char> bytes) {
     std::ranges::fill(bytes, '\0');
 }
 
+void PageCache::readThrough(std::int64_t offset, std::span<char> bytes) {
+    while (!bytes.empty() && offset < size_) {
+        // Pages that are not held have nothing written in them: they are as on the disk, with zero bytes
+        // beyond what the disk still has.
+        std::int64_t count = 0;
+        while (offset % pageSize == 0 && count + pageSize <= std::ssize(bytes) &&
+               !has((offset + count) / pageSize) && offset + count < size_) {
+            count += pageSize;
+        }
+        if (count == 0) {
+            count = std::min<std::int64_t>(std::ssize(bytes), pageSize - offset % pageSize);
+            read(offset, bytes.first(count));
+        } else {
+            const std::int64_t stored = std::clamp<std::int64_t>(keptSize_ - offset, 0, count);
+            if (stored > 0) file_->read(offset, bytes.first(stored));
+            std::ranges::fill(bytes.subspan(stored, count - stored), '\0');
+        }
+        offset += count;
+        bytes = bytes.subspan(count);
+    }
+    std::ranges::fill(bytes, '\0');
+}
+
 bool PageCache::write(std::int64_t offset, std::string_view bytes) {
     bool changed = false;
     while (!bytes.empty()) {
@@ -45,16 +68,34 @@ bool PageCache::write(std::int64_t offset, std::string_view bytes) {
         Page& target = page(offset / pageSize);
         if (offset + count > size_ || std::memcmp(&target.bytes[start], bytes.data(), count) != 0) {
             std::memmove(&target.bytes[start], bytes.data(), count);
-            if (target.dirtyTo == 0) dirtyPages_.insert(offset / pageSize);
-            target.dirtyFrom = std::min(target.dirtyFrom, start);
-            target.dirtyTo = std::max(target.dirtyTo, start + count);
-            size_ = std::max(size_, offset + count);
+            noteWritten(target, offset, count);
             changed = true;
         }
         offset += count;
         bytes.remove_prefix(count);
     }
     return changed;
+}
+
+void PageCache::overwrite(std::int64_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::int64_t start = offset % pageSize;
+        const std::int64_t count = std::min<std::int64_t>(std::ssize(bytes), pageSize - start);
+        const std::int64_t index = offset / pageSize;
+        Page& target = count == pageSize && !has(index) ? fresh(index) : page(index);
+        std::memmove(&target.bytes[start], bytes.data(), count);
+        noteWritten(target, offset, count);
+        offset += count;
+        bytes.remove_prefix(count);
+    }
+}
+
+void PageCache::noteWritten(Page& page, std::int64_t offset, std::int64_t count) {
+    const std::int64_t start = offset % pageSize;
+    if (page.dirtyTo == 0) dirtyPages_.insert(offset / pageSize);
+    page.dirtyFrom = std::min(page.dirtyFrom, start);
+    page.dirtyTo = std::max(page.dirtyTo, start + count);
+    size_ = std::max(size_, offset + count);
 }
 
 bool PageCache::resize(std::int64_t size) {
@@ -110,8 +151,16 @@ PageCache::Page& PageCache::load(std::int64_t index) {
     if (const std::int64_t stored = std::min(keptSize_ - index * pageSize, pageSize); stored > 0) {
         file_->read(index * pageSize, std::span(loaded->bytes).first(stored));
     }
+    return placed(index, std::move(loaded));
+}
+
+PageCache::Page& PageCache::fresh(std::int64_t index) {
+    return placed(index, std::make_unique_for_overwrite<Page>());
+}
+
+PageCache::Page& PageCache::placed(std::int64_t index, std::unique_ptr<Page> page) {
     pages_.resize(std::max<std::size_t>(pages_.size(), index + 1));
-    pages_[index] = std::move(loaded);
+    pages_[index] = std::move(page);
     ++pageCount_;
     return *pages_[index];
 }

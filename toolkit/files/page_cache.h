@@ -34,9 +34,13 @@ public:
 
     std::int64_t size() const { return size_; }
     void read(std::int64_t offset, std::span<char> bytes);
+    /// The same, but whole pages that are not held come straight from the disk, and are not kept.
+    void readThrough(std::int64_t offset, std::span<char> bytes);
     /// These two tell whether they made a difference.
     bool write(std::int64_t offset, std::string_view bytes);
     bool resize(std::int64_t size);
+    /// Writes without telling, so that a whole page that is not held need not be read first.
+    void overwrite(std::int64_t offset, std::string_view bytes);
 
     bool dirty() const { return !dirtyPages_.empty() || size_ != diskSize_ || keptSize_ != diskSize_; }
     std::int64_t unwrittenBytes() const { return std::ssize(dirtyPages_) * pageSize; }
@@ -49,7 +53,7 @@ private:
     static constexpr std::int64_t pageSize = 16 << 10;
 
     struct Page {
-        std::array<char, pageSize> bytes{};
+        std::array<char, pageSize> bytes;  ///< zero bytes when loaded, and left to be written when fresh
         std::int64_t dirtyFrom = pageSize;
         std::int64_t dirtyTo = 0;
     };
@@ -57,6 +61,10 @@ private:
     bool has(std::int64_t index) const { return index < std::ssize(pages_) && pages_[index]; }
     Page& page(std::int64_t index) { return has(index) ? *pages_[index] : load(index); }
     Page& load(std::int64_t index);
+    /// A page that is about to be written whole.
+    Page& fresh(std::int64_t index);
+    Page& placed(std::int64_t index, std::unique_ptr<Page> page);
+    void noteWritten(Page& page, std::int64_t offset, std::int64_t count);
     void drop(std::int64_t index);
     std::vector<ByteRange> dirtyRanges(std::int64_t limit) const;
 

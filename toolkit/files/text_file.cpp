@@ -8,7 +8,8 @@
 namespace kova {
 namespace {
 
-constexpr std::int64_t pieceSize = 256 << 10;
+/// Of what a reader takes at a time.
+constexpr std::int64_t readSize = 256 << 10;
 constexpr char endOfText = '\x1A';
 
 bool isLineEnd(char character) {
@@ -34,7 +35,7 @@ std::optional<std::string_view> TextReader::nextLine() {
 }
 
 bool TextReader::readMore() {
-    const std::int64_t count = std::min(file_.size() - offset_, pieceSize);
+    const std::int64_t count = std::min(file_.size() - offset_, readSize);
     if (count <= 0) return false;
     buffer_.erase(0, std::exchange(next_, 0));
     buffer_.resize(buffer_.size() + count);
@@ -45,16 +46,6 @@ bool TextReader::readMore() {
 
 TextWriter::TextWriter(RecordFile file) : file_(std::move(file)) {}
 
-void TextWriter::write(std::string_view text) {
-    buffer_ += text;
-    if (std::ssize(buffer_) >= pieceSize) writeBuffer();
-}
-
-void TextWriter::writeLine(std::string_view text) {
-    buffer_ += text;
-    write("\r\n");
-}
-
 void TextWriter::close() {
     OpenFile& file = *file_.file_;
     file.asOneChange([&] {
@@ -64,11 +55,21 @@ void TextWriter::close() {
     file.flush();
 }
 
+void TextWriter::writeAcross(std::string_view text) {
+    while (!text.empty()) {
+        const std::int64_t room = std::min(pieceSize - used_, std::ssize(text));
+        std::memcpy(buffer_.get() + used_, text.data(), room);
+        used_ += room;
+        text.remove_prefix(room);
+        if (used_ == pieceSize) writeBuffer();
+    }
+}
+
 void TextWriter::writeBuffer() {
-    if (offset_ + std::ssize(buffer_) > largestFile) throw DiskError(DosError::DiskFull, file_.name());
-    file_.file_->write(offset_, buffer_);
-    offset_ += std::ssize(buffer_);
-    buffer_.clear();
+    if (offset_ + used_ > largestFile) throw DiskError(DosError::DiskFull, file_.name());
+    file_.file_->write(offset_, std::string_view(buffer_.get(), used_));
+    offset_ += used_;
+    used_ = 0;
 }
 
 }  // namespace kova

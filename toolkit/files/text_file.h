@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,17 +34,31 @@ class TextWriter {
 public:
     explicit TextWriter(RecordFile file);
 
-    void write(std::string_view text);
+    /// A report is written a few bytes at a time, so the usual case is a copy and no more.
+    void write(std::string_view text) {
+        if (std::ssize(text) > pieceSize - used_) return writeAcross(text);
+        if (text.empty()) return;  // an empty view may have no bytes to point at
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += std::ssize(text);
+    }
     /// The text and CR LF.
-    void writeLine(std::string_view text = {});
+    void writeLine(std::string_view text = {}) {
+        write(text);
+        write("\r\n");
+    }
     void close();
 
 private:
+    static constexpr std::int64_t pieceSize = 256 << 10;
+
+    /// Fills the buffer, writes it and goes on with the rest.
+    void writeAcross(std::string_view text);
     void writeBuffer();
 
     RecordFile file_;
     std::int64_t offset_ = 0;  ///< where the buffer goes
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(pieceSize);
+    std::int64_t used_ = 0;
 };
 
 }  // namespace kova

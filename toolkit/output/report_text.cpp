@@ -8,12 +8,6 @@ namespace kova {
 
 ReportText::ReportText(Files& files, std::string_view workFile) : file_(files.createWork(workFile)) {}
 
-ReportText& ReportText::text(std::string_view piece) {
-    file_.write(piece);
-    column_ += lengthOf(piece);
-    return *this;
-}
-
 ReportText& ReportText::control(std::string_view code) {
     file_.write(code);
     return *this;

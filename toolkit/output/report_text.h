@@ -6,6 +6,7 @@
 #include "toolkit/files/files.h"
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/print_pattern.h"
+#include "toolkit/values/text.h"
 
 namespace kova {
 
@@ -16,7 +17,11 @@ class ReportText {
 public:
     ReportText(Files& files, std::string_view workFile);
 
-    ReportText& text(std::string_view piece);
+    ReportText& text(std::string_view piece) {
+        file_.write(piece);
+        column_ += lengthOf(piece);
+        return *this;
+    }
     /// A printer control string, which takes up no column.
     ReportText& control(std::string_view code);
     /// Blanks up to a column, counted from 1; on a new line if this one is past it already.

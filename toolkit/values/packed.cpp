@@ -35,9 +35,14 @@ std::string bcdPack(double value, const PackedForm& form) {
     if (value == 0 || std::isnan(value)) return bytes;
 
     std::array<char, 32> text{};  // "d.ddde+xx"
-    std::to_chars(text.begin(), text.end(), std::min(std::abs(value), powerOfTen(highestExponent + 1)),
-                  std::chars_format::scientific, form.roundedDigits - 1);
-    int exponent = roundToInt(valueOf(&text[form.roundedDigits + 2])) + 1;
+    const char* const end =
+        std::to_chars(text.begin(), text.end(), std::min(std::abs(value), powerOfTen(highestExponent + 1)),
+                      std::chars_format::scientific, form.roundedDigits - 1)
+            .ptr;
+    const char* const sign = &text[form.roundedDigits + 2];
+    int exponent = 0;
+    std::from_chars(sign + 1, end, exponent);
+    exponent = (*sign == '-' ? -exponent : exponent) + 1;
     if (exponent < lowestExponent) return bytes;
     text[1] = text[0];
     if (exponent > highestExponent) {
