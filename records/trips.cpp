@@ -9,8 +9,6 @@ bool isDigitOrBlank(char character) {
     return character == ' ' || (character >= '0' && character <= '9');
 }
 
-using CrewCodes = std::array<std::string_view, crewPositions>;
-
 /// Before crew grids a leg had two pilots: the first flew it and took the instrument time.
 void crewOfOldLeg(const TripLeg& leg, CrewCodes& crew) {
     for (const int position : {1, 5, 6, 7}) crew[position - 1] = leg.raw(TripLeg::oldCrewCode(1));
@@ -35,7 +33,7 @@ bool isTripHeader(std::string_view record) {
            });
 }
 
-LegCrew crewOf(const TripHdr& header, const TripLeg& leg) {
+CrewCodes crewCodesOf(const TripHdr& header, const TripLeg& leg) {
     constexpr std::string_view nobody = "   ";
     static_assert(nobody.size() == TripHdr::crewCode.first.width);
     CrewCodes codes;
@@ -49,8 +47,11 @@ LegCrew crewOf(const TripHdr& header, const TripLeg& leg) {
             if (slot >= 1 && slot <= crewSlots) codes[position - 1] = header.raw(TripHdr::crewCode(slot));
         }
     }
-    // The codes are views of the records until here; each becomes a text of its own once.
-    return std::apply([](auto... code) { return LegCrew{std::string(code)...}; }, codes);
+    return codes;
+}
+
+LegCrew crewOf(const TripHdr& header, const TripLeg& leg) {
+    return std::apply([](auto... code) { return LegCrew{std::string(code)...}; }, crewCodesOf(header, leg));
 }
 
 }  // namespace kova

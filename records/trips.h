@@ -170,7 +170,10 @@ bool isTripHeader(std::string_view record);
 
 /// The crew codes in positions 1 to 9 of a leg, at index 0 to 8; three blanks where there is nobody.
 using LegCrew = std::array<std::string, crewPositions>;
+/// The same codes as views of the two records, which must outlive them.
+using CrewCodes = std::array<std::string_view, crewPositions>;
 
 LegCrew crewOf(const TripHdr& header, const TripLeg& leg);
+CrewCodes crewCodesOf(const TripHdr& header, const TripLeg& leg);
 
 }  // namespace kova

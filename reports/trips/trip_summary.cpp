@@ -85,9 +85,11 @@ Flown flownOn(const ReportedLeg& leg) {
 std::string crewText(const TripHdr& header, const TripLeg& leg) {
     constexpr int positionsShown = 4;
     constexpr int mostShown = 3;
-    const LegCrew crew = crewOf(header, leg);
+    const CrewCodes crew = crewCodesOf(header, leg);
     if (!header.hasCrewGrid()) {
-        return join(isBlank(crew[0]) ? "" : crew[0], isBlank(crew[1]) ? "" : '/' + crew[1]);
+        std::string text(isBlank(crew[0]) ? "" : crew[0]);
+        if (!isBlank(crew[1])) text.append("/").append(crew[1]);
+        return text;
     }
 
     std::string text;
