@@ -1,6 +1,8 @@
 #include "reports/common/figures.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -14,9 +16,18 @@ std::string timeText(double hours, int width, const Company& company) {
     const int minutes = total % 60;
     const bool asClock = company.reportOptions[ReportOptions::rptTimeFmt] == '1';
     // The hundredths follow the rounded minutes, so that both formats state the same time.
-    return padLeft(join(hours < 0 && total > 0 ? "-" : "", decimalText(total / 60), asClock ? ':' : '.',
-                        twoDigits(asClock ? minutes : minutes * 100 / 60)),
-                   width < 1 ? usualWidth : width);
+    const int parts = asClock ? minutes : minutes * 100 / 60;
+    // Reports write two of these on every line, so the text is put together in place.
+    std::array<char, 16> digits{};
+    char* end = digits.data();
+    if (hours < 0 && total > 0) *end++ = '-';
+    end = std::to_chars(end, digits.data() + digits.size(), total / 60).ptr;
+    *end++ = asClock ? ':' : '.';
+    *end++ = static_cast<char>('0' + parts / 10);
+    *end++ = static_cast<char>('0' + parts % 10);
+    const std::string_view figure(digits.data(), end);
+    std::string text(std::max((width < 1 ? usualWidth : width) - lengthOf(figure), 0), ' ');
+    return text.append(figure);
 }
 
 namespace {

@@ -24,6 +24,26 @@ TEST(TimeText, RoundsToTheMinuteInEitherFormat) {
     }
 }
 
+/// A time that rounds to nothing has no sign, a width below 1 is the usual 5, and a wider text stays whole.
+TEST(TimeText, SignsAndWidths) {
+    struct Case {
+        double hours;
+        int width;
+        std::string_view asClock, asDecimal;
+    };
+    Company clock;
+    clock.reportOptions.set(ReportOptions::rptTimeFmt, '1');
+    for (const Case& each : {Case{-0.5, 6, " -0:30", " -0.50"},
+                             {-0.004, 6, "  0:00", "  0.00"},
+                             {-20.75, 3, "-20:45", "-20.75"},
+                             {2.25, 0, " 2:15", " 2.25"},
+                             {0.999, 3, "1:00", "1.00"},
+                             {123456.5, 5, "123456:30", "123456.50"}}) {
+        EXPECT_EQ(timeText(each.hours, each.width, clock), each.asClock) << each.hours;
+        EXPECT_EQ(timeText(each.hours, each.width, Company()), each.asDecimal) << each.hours;
+    }
+}
+
 /// Work records hold times as clock texts; anything else is read as a typed duration would be.
 TEST(MinutesOf, ReadsClockTextsAndTypedDurationsAlike) {
     struct Case {
