@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "toolkit/files/files.h"
 #include "toolkit/values/numbers.h"
@@ -31,7 +34,16 @@ public:
     /// A number in plain form: its sign position, its digits and a blank.
     template <class Number>
     ReportText& number(Number value) {
-        return text(numberText(value)).text(" ");
+        if constexpr (std::is_integral_v<Number>) {
+            // The digits go straight into place after the sign position, which a minus takes.
+            std::array<char, 24> digits;
+            digits[0] = ' ';
+            char* end = std::to_chars(digits.data() + 1, digits.data() + digits.size() - 1, value).ptr;
+            *end++ = ' ';
+            return text(std::string_view(digits.data() + (value < 0 ? 1 : 0), end));
+        } else {
+            return text(numberText(value)).text(" ");
+        }
     }
     ReportText& endLine();
     /// The text and the end of the line.
