@@ -1,9 +1,10 @@
 #include "reports/departments/usage.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
@@ -35,6 +36,8 @@ struct Tally {
 };
 
 class UsageScan {
+    using TallyEntry = std::pair<const std::string, Tally>;
+
 public:
     UsageScan(OpsTally& program, const Selection& selection, bool withSifl)
         : program_(program),
@@ -64,7 +67,11 @@ public:
         if (unassigned_.usage.count > 0) {
             all.rows.push_back({std::string(noDept), std::string(noDept), unassigned_.usage});
         }
-        for (const auto& [key, tally] : tallies_) all.rows.push_back(rowOf(key, tally.usage));
+        std::vector<const TallyEntry*> byKey;
+        byKey.reserve(tallies_.size());
+        for (const TallyEntry& entry : tallies_) byKey.push_back(&entry);
+        std::ranges::sort(byKey, {}, &TallyEntry::first);
+        for (const TallyEntry* entry : byKey) all.rows.push_back(rowOf(entry->first, entry->second.usage));
         for (const DepartmentRow& row : all.rows) all.total += row.usage;
         return all;
     }
@@ -85,8 +92,7 @@ private:
 
     void takeSlots(const ReportedLeg& leg, int slots, const std::optional<ChgRec>& charges) {
         const std::optional<std::string> authorizers =
-            leg.authorized() ? ownDepartment(program_.passengers, leg.record[TripLeg::partyCode])
-                             : std::nullopt;
+            leg.authorized() ? ownDepartmentOf(leg.record[TripLeg::partyCode]) : std::nullopt;
         // An authorizer's amount is no SIFL charge, so it passes on when the first slot is left out as one.
         bool amountOwed = leg.authorizerPays();
         for (int slot = 1; slot <= slots; ++slot) {
@@ -106,7 +112,7 @@ private:
 
     /// `charged` is the department that pays, unless the leg itself names one for the slot.
     Tally& tallyFor(const ReportedLeg& leg, int slot, std::optional<std::string> charged) {
-        std::optional<std::string> own = ownDepartment(program_.passengers, leg.paxCode(slot));
+        std::optional<std::string> own = ownDepartmentOf(leg.paxCode(slot));
         if (const std::optional<std::string> named = leg.deptText(slot)) {
             charged = named;
             if (own && isBlank(*own)) own = named;
@@ -123,6 +129,13 @@ private:
         if (!company_.countsLogsheets() || aboard_.emplace(leg.paxCode(slot)).second) {
             ++tally.usage.passengers;
         }
+    }
+
+    /// Looked up once for each code: most passengers fly many legs.
+    const std::optional<std::string>& ownDepartmentOf(std::string_view code) {
+        const auto [place, added] = ownDepartments_.try_emplace(std::string(code));
+        if (added) place->second = ownDepartment(program_.passengers, code);
+        return place->second;
     }
 
     /// Adds the leg in hand, unless it has been added already.
@@ -160,7 +173,8 @@ private:
     Departments departments_;
     bool withSifl_;
 
-    std::map<std::string, Tally> tallies_;
+    /// Looked up for every passenger, and put in the order of the keys only at the end.
+    std::unordered_map<std::string, Tally> tallies_;
     Tally unassigned_;
     Tally basis_;  ///< takes every leg that is shared out among the departments
     ActualTotals actual_;
@@ -168,6 +182,7 @@ private:
     int seats_ = 0;
     int legMinutes_ = 0;
     std::unordered_set<std::string> aboard_;  ///< those who have been counted on this trip
+    std::unordered_map<std::string, std::optional<std::string>> ownDepartments_;  ///< by passenger code
 };
 
 }  // namespace
