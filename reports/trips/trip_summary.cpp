@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
@@ -29,20 +28,6 @@ struct Flown {
         distance += more.distance;
         passengers += more.passengers;
     }
-};
-
-struct ListedLeg {
-    std::string trip;  ///< date and log number; empty unless this is the first leg listed of its trip
-    std::string route;
-    std::string crew;
-    int legType = 0;
-    Flown flown;
-};
-
-struct ListedMonth {
-    int periodCode = 0;  ///< YY x 100 + MM
-    std::vector<ListedLeg> legs;
-    Flown total;
 };
 
 /// Which of the two cities a leg must match.
@@ -103,35 +88,11 @@ std::string crewText(const TripHdr& header, const TripLeg& leg) {
     return text;
 }
 
-/// The months in which an aircraft flew legs that are wanted. Nothing after Esc.
-std::optional<std::vector<ListedMonth>> gatherMonths(OpsTally& program, const AircraftRec& aircraft,
-                                                     const Selection& selection, SearchOption option) {
-    std::vector<ListedMonth> months;
-    TripHdr lastListed;
-    const auto list = [&](const ReportedLeg& reported) {
-        const TripHdr& header = reported.header;
-        const TripLeg& leg = reported.record;
-        if (!isWanted(leg, selection, option)) return;
-        std::string trip;
-        if (header != lastListed) {
-            lastListed = header;
-            trip = join(header[TripHdr::dateText], ' ', header[TripHdr::logNumber]);
-            const int periodCode = floorToInt(valueOf(header[TripHdr::dateKey]) / 100);
-            if (months.empty() || months.back().periodCode != periodCode) months.push_back({periodCode});
-        }
-        const Flown flown = flownOn(reported);
-        months.back().total.add(flown);
-        months.back().legs.push_back({std::move(trip), join(leg[TripLeg::from], '/', leg[TripLeg::to]),
-                                      crewText(header, leg), leg[TripLeg::legType], flown});
-    };
-    if (!scanLegs(program, aircraft, selection.range, list)) return std::nullopt;
-    return months;
-}
-
 // The layout.
 
 constexpr int reportWidth = 80;
 
+/// Writes each aircraft's legs as they are read, with the totals of each month and of the aircraft.
 class SummaryText {
 public:
     SummaryText(OpsTally& program, const Selection& selection)
@@ -139,17 +100,30 @@ public:
           legTypes_(program.settings.legTypes),
           out_(program, selection, reportWidth) {}
 
-    void addAircraft(const AircraftRec& aircraft, const std::vector<ListedMonth>& months) {
+    void beginAircraft(const AircraftRec& aircraft) {
         registration_ = aircraft[AircraftRec::registration];
         pageHeading();
-        Flown total;
-        for (const ListedMonth& month : months) {
-            for (const ListedLeg& leg : month.legs) legLine(leg);
-            monthTotals(month);
-            total.add(month.total);
+        month_.reset();
+        aircraftTotal_ = {};
+    }
+
+    /// A leg that is wanted. `trip` is empty unless the leg is the first listed of its trip, which begins a
+    /// month when its period is another.
+    void addLeg(std::string_view trip, int periodCode, const TripHdr& header, const TripLeg& leg,
+                const Flown& flown) {
+        if (!trip.empty() && month_ != periodCode) {
+            endMonth();
+            month_ = periodCode;
         }
-        aircraftTotals(total);
-        if (months.empty()) noActivity();
+        monthTotal_.add(flown);
+        legLine(trip, header, leg, flown);
+    }
+
+    void endAircraft() {
+        const bool noLegs = !month_;
+        endMonth();
+        aircraftTotals(aircraftTotal_);
+        if (noLegs) noActivity();
     }
 
     void finish() {
@@ -182,26 +156,31 @@ private:
         if (out_.full()) pageHeading();
     }
 
-    void legLine(const ListedLeg& leg) {
+    void legLine(std::string_view trip, const TripHdr& header, const TripLeg& leg, const Flown& flown) {
         constexpr int timeWidth = 5;
         turnFullPage();
         ++out_.lineCount;
-        out_.text(leg.trip).at(Route).text(leg.route).at(Type).text(legTypes_.legTypeAbbr(leg.legType));
-        out_.at(Block).text(out_.timeText(hoursOf(leg.flown.blockMinutes), timeWidth));
-        out_.at(Flight).text(out_.timeText(hoursOf(leg.flown.flightMinutes), timeWidth));
-        out_.at(Distance).number(leg.flown.distance).at(Pax).number(leg.flown.passengers);
-        out_.at(Crew).line(leg.crew);
+        out_.text(trip).at(Route).text(leg[TripLeg::from]).text("/").text(leg[TripLeg::to]);
+        out_.at(Type).text(legTypes_.legTypeAbbr(leg[TripLeg::legType]));
+        out_.at(Block).text(out_.timeText(hoursOf(flown.blockMinutes), timeWidth));
+        out_.at(Flight).text(out_.timeText(hoursOf(flown.flightMinutes), timeWidth));
+        out_.at(Distance).number(flown.distance).at(Pax).number(flown.passengers);
+        out_.at(Crew).line(crewText(header, leg));
     }
 
-    void monthTotals(const ListedMonth& month) {
+    /// The totals of the month whose legs have been written, if there is one.
+    void endMonth() {
+        if (!month_) return;
         out_.line();
         rule('-');
-        out_.text(twoDigits(month.periodCode)).pattern("/##  TOTALS:  ", {month.periodCode / 100});
-        out_.number(month.total.legs).text(" Legs");
-        totalColumns(month.total);
+        out_.text(twoDigits(*month_)).pattern("/##  TOTALS:  ", {*month_ / 100});
+        out_.number(monthTotal_.legs).text(" Legs");
+        totalColumns(monthTotal_);
         rule('-');
         out_.line();
         out_.lineCount += 5;
+        aircraftTotal_.add(monthTotal_);
+        monthTotal_ = {};
     }
 
     void aircraftTotals(const Flown& total) {
@@ -238,7 +217,33 @@ private:
     const LegTypes& legTypes_;
     PageWriter out_;
     std::string registration_;
+    std::optional<int> month_;  ///< YY x 100 + MM of the legs being written
+    Flown monthTotal_;
+    Flown aircraftTotal_;
 };
+
+/// Writes the legs of an aircraft that are wanted. False: the user has stopped it with Esc.
+bool listAircraft(OpsTally& program, const AircraftRec& aircraft, const Selection& selection,
+                  SearchOption option, SummaryText& text) {
+    text.beginAircraft(aircraft);
+    TripHdr lastListed;
+    int periodCode = 0;
+    const auto list = [&](const ReportedLeg& reported) {
+        const TripHdr& header = reported.header;
+        const TripLeg& leg = reported.record;
+        if (!isWanted(leg, selection, option)) return;
+        std::string trip;
+        if (header != lastListed) {
+            lastListed = header;
+            trip = join(header[TripHdr::dateText], ' ', header[TripHdr::logNumber]);
+            periodCode = floorToInt(valueOf(header[TripHdr::dateKey]) / 100);
+        }
+        text.addLeg(trip, periodCode, header, leg, flownOn(reported));
+    };
+    if (!scanLegs(program, aircraft, selection.range, list)) return false;
+    text.endAircraft();
+    return true;
+}
 
 // The dialogue.
 
@@ -269,9 +274,7 @@ void tripSumRpt(OpsTally& program, std::string_view reptTitle) {
     program.console.cursorOff();
     SummaryText text(program, *selection);
     for (const AircraftRec& aircraft : selection->aircraft) {
-        const auto months = gatherMonths(program, aircraft, *selection, *option);
-        if (!months) return;
-        text.addAircraft(aircraft, *months);
+        if (!listAircraft(program, aircraft, *selection, *option, text)) return;
     }
     text.finish();
     showReport(program, reportWidth);
