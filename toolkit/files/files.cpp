@@ -29,8 +29,11 @@ std::string requirePlain(std::string_view name) {
 std::shared_ptr<OpenFile> frozenCopy(Disk& disk, std::string_view name) {
     const auto plain = plainFileName(name);
     const auto file = plain ? disk.open(Place::Data, *plain, OpenMode::Read) : nullptr;
-    return std::make_shared<FrozenFile>(shortName(name),
-                                        file ? file->bytesAt({0, std::min(file->size(), largestFile)}) : "");
+    const std::int64_t size = file ? std::min(file->size(), largestFile) : 0;
+    // Each report takes several of these copies, some of megabytes: their memory is not cleared first.
+    auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    if (size > 0) file->read(0, std::span(bytes.get(), size));
+    return std::make_shared<FrozenFile>(shortName(name), std::move(bytes), size);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ constexpr std::int64_t mostCleanBytes = 512 << 10;
 }  // namespace
 
 void FrozenFile::read(std::int64_t offset, std::span<char> bytes) {
-    const std::size_t copied = offset < size() ? bytes_.copy(bytes.data(), bytes.size(), offset) : 0;
+    const std::int64_t copied =
+        offset >= 0 && offset < size_ ? std::min(size_ - offset, std::ssize(bytes)) : 0;
+    std::copy_n(bytes_.get() + offset, copied, bytes.data());
     std::ranges::fill(bytes.subspan(copied), '\0');
 }
 

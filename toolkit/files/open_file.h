@@ -63,9 +63,10 @@ private:
 /// A data file's bytes as they were at one moment. It cannot be written.
 class FrozenFile : public OpenFile {
 public:
-    FrozenFile(std::string name, std::string bytes) : OpenFile(std::move(name)), bytes_(std::move(bytes)) {}
+    FrozenFile(std::string name, std::unique_ptr<char[]> bytes, std::int64_t size)
+        : OpenFile(std::move(name)), bytes_(std::move(bytes)), size_(size) {}
 
-    std::int64_t size() override { return std::ssize(bytes_); }
+    std::int64_t size() override { return size_; }
     void read(std::int64_t offset, std::span<char> bytes) override;
     void write(std::int64_t /*offset*/, std::string_view /*bytes*/) override { refuse(); }
     void resize(std::int64_t /*size*/) override { refuse(); }
@@ -75,7 +76,8 @@ public:
 private:
     [[noreturn]] void refuse() const { throw DiskError(DosError::AccessDenied, name()); }
 
-    std::string bytes_;
+    std::unique_ptr<char[]> bytes_;
+    std::int64_t size_;
 };
 
 /// A file that nobody else writes, so that what is in memory stays true: a work file, or a supplied one.
