@@ -93,10 +93,11 @@ public:
 
 private:
     std::size_t placeOf(std::string_view from, std::string_view to) {
-        auto entry = index_.find(keyOf(from, to));
+        std::string key = keyOf(from, to);
+        auto entry = index_.find(key);
         if (entry == index_.end()) {
             figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
-            entry = index_.emplace(keyOf(from, to), figures_.pairs.size() - 1).first;
+            entry = index_.emplace(std::move(key), figures_.pairs.size() - 1).first;
         }
         return entry->second;
     }
