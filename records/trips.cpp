@@ -34,10 +34,15 @@ bool isTripHeader(std::string_view record) {
 }
 
 CrewCodes crewCodesOf(const TripHdr& header, const TripLeg& leg) {
-    constexpr std::string_view nobody = "   ";
-    static_assert(nobody.size() == TripHdr::crewCode.first.width);
-    CrewCodes codes;
-    codes.fill(nobody);
+    // Copied whole, which is quicker than clearing the codes and filling them in.
+    static constexpr CrewCodes nobodyAboard = [] {
+        constexpr std::string_view nobody = "   ";
+        static_assert(nobody.size() == TripHdr::crewCode.first.width);
+        CrewCodes codes;
+        codes.fill(nobody);
+        return codes;
+    }();
+    CrewCodes codes = nobodyAboard;
     if (!header.hasCrewGrid()) {
         crewOfOldLeg(leg, codes);
     } else if (!leg.isBlank(TripLeg::crewGrid)) {
