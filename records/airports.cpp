@@ -1,5 +1,7 @@
 #include "records/airports.h"
 
+#include <algorithm>
+
 namespace kova {
 namespace {
 
@@ -57,8 +59,11 @@ bool airportMatch(std::string_view one, std::string_view other) {
 }
 
 std::string airportKey(std::string_view code) {
-    const std::string trimmed = trim(code);
-    return repeated('K', AirportRec::code.width - lengthOf(trimmed)) + trimmed;
+    // A report works this out for every leg, so the key is put together in one text.
+    code.remove_prefix(std::min(code.find_first_not_of(' '), code.size()));
+    code = code.substr(0, code.find_last_not_of(' ') + 1);
+    std::string key(std::max(AirportRec::code.width - lengthOf(code), 0), 'K');
+    return key.append(code);
 }
 
 }  // namespace kova

@@ -1,5 +1,6 @@
 #include "reports/trips/airport_pairs.h"
 
+#include "records/airports.h"
 #include "tests/trip_reports/trip_reports_test.h"
 
 namespace kova::test {
@@ -109,6 +110,25 @@ TEST_F(AirportPairs, KeepsALongTotalTimeWholeAndTheFuelInItsColumn) {
     EXPECT_THAT(linesWith("TOTALS"),
                 ElementsAre("TOTALS              420      0             0      0    420  42000 10073:00"
                             "       336000"));
+}
+
+/// A code and the same code with its "K" left out, however either is padded, share a key; others do not.
+TEST(AirportKey, IsSharedByTheCodesThatMatch) {
+    struct Case {
+        std::string_view code, key;
+    };
+    for (const Case& each : {Case{"KORD", "KORD"},
+                             {"ORD ", "KORD"},
+                             {" ORD", "KORD"},
+                             {"EGLL", "EGLL"},
+                             {" A  ", "KKKA"},
+                             {"    ", "KKKK"},
+                             {"", "KKKK"},
+                             {"ABCDE", "ABCDE"}}) {
+        EXPECT_EQ(airportKey(each.code), each.key) << '"' << each.code << '"';
+    }
+    EXPECT_TRUE(airportMatch("ORD ", "KORD"));
+    EXPECT_NE(airportKey("ORD"), airportKey("PORD"));
 }
 
 }  // namespace
