@@ -78,30 +78,20 @@ Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
 
 class PairTally {
 public:
-    /// The codes are fields of one width each.
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
-        // Legs mostly repeat the codes as they stand, which are quicker to look up than the airports' keys.
-        storedCodes_.assign(from).append(to);
-        auto stored = byStoredCodes_.find(storedCodes_);
-        if (stored == byStoredCodes_.end())
-            stored = byStoredCodes_.emplace(storedCodes_, placeOf(from, to)).first;
-        figures_.pairs[stored->second].traffic.add(flight);
-        figures_.total.add(flight);
-    }
-
-    PairFigures figures() && { return std::move(figures_); }
-
-private:
-    std::size_t placeOf(std::string_view from, std::string_view to) {
         std::string key = keyOf(from, to);
         auto entry = index_.find(key);
         if (entry == index_.end()) {
             figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
             entry = index_.emplace(std::move(key), figures_.pairs.size() - 1).first;
         }
-        return entry->second;
+        figures_.pairs[entry->second].traffic.add(flight);
+        figures_.total.add(flight);
     }
 
+    PairFigures figures() && { return std::move(figures_); }
+
+private:
     static std::string keyOf(std::string_view first, std::string_view second) {
         return airportKey(first) + airportKey(second);
     }
@@ -112,9 +102,7 @@ private:
     }
 
     PairFigures figures_;
-    std::unordered_map<std::string, std::size_t> index_;  ///< by the airports' keys
-    std::unordered_map<std::string, std::size_t> byStoredCodes_;
-    std::string storedCodes_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 /// Nothing after Esc.
