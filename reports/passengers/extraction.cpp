@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
@@ -121,8 +122,13 @@ private:
         const int flightTime = leg.record.count(TripLeg::flightTime);
         const int stored = flightTime > 0 ? flightTime : leg.record.count(TripLeg::blockTime);
         if (stored == 0 || stored >= longestTime) return std::string(noTime);
-        const std::optional<ClockTime> time = checkedTime(program_.console, stored);
-        return time ? time->text : std::string(noTime);
+        std::string& known = clockTexts_[stored];
+        if (known.empty()) {
+            const std::optional<ClockTime> time = checkedTime(program_.console, stored);
+            if (!time) return std::string(noTime);
+            known = time->text;
+        }
+        return known;
     }
 
     /// The party of a leg that has a charge record.
@@ -234,7 +240,7 @@ private:
     double chargeOf(const ReportedLeg& leg, int slot) const { return recalc_ ? 0 : leg.slotCharge(slot); }
 
     double rounded(double charge) const {
-        return dolDec(charge, chargeWidth, program_.console.settings().money).value;
+        return dolDecValue(charge, chargeWidth, program_.console.settings().money);
     }
 
     /// A passenger's own company and department; blanks for one who is not on file.
@@ -252,6 +258,8 @@ private:
     bool deptReqOn_;  ///< a requester's passengers stay with their departments
     bool recalc_;     ///< no stored charge is believed
     Line common_;     ///< what the lines of the leg in hand have in common
+    std::vector<std::string> clockTexts_ =
+        std::vector<std::string>(longestTime);  ///< of the times met so far
 };
 
 }  // namespace

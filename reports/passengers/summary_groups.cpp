@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/common/lookups.h"
@@ -187,7 +188,7 @@ private:
     std::string passengerText(const Line& line) {
         if (!line.hasPassenger()) return authorizerText(line);
         const std::string_view code = line[Line::passenger];
-        const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
+        const std::optional<PassengerRec>& passenger = passengerOf(code);
         std::string text =
             passenger ? trim((*passenger)[PassengerRec::name]) : trim(join(code, "**PAX NOT FOUND**"));
         if (line[Line::kind] == LineKind::RequesterAboard) text += " (R)";
@@ -199,6 +200,13 @@ private:
         const std::string part =
             ' ' + trim(departments.byCompany() ? departments.departmentOf(own) : departments.companyOf(own));
         return text.replace(PassengerRec::name.width - part.size(), part.size(), part);
+    }
+
+    /// The passengers of a report are few, and each is looked up once.
+    const std::optional<PassengerRec>& passengerOf(std::string_view code) {
+        const auto [known, added] = passengers_.try_emplace(std::string(code));
+        if (added) known->second = findPax(program_.passengers, code);
+        return known->second;
     }
 
     /// A line without a passenger is that of an authorizer who is charged for a leg with nobody of the group
@@ -225,6 +233,7 @@ private:
     LegReader legs_;
     Group group_;
     std::optional<Line> above_;  ///< the first line of the group's previous leg
+    std::unordered_map<std::string, std::optional<PassengerRec>> passengers_;  ///< those looked up so far
 };
 
 }  // namespace

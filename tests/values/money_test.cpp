@@ -65,8 +65,27 @@ TEST(Money, RoundsAndShowsAmounts) {
         const Money money = dolDec(amount, 10, {.dolDecimals = decimals});
         EXPECT_EQ(money.text, text) << amount;
         EXPECT_EQ(money.value, value) << amount;
+        EXPECT_EQ(dolDecValue(amount, 10, {.dolDecimals = decimals}), value) << amount;
     }
     EXPECT_EQ(dolDec(5.99, 5, {.dolDecimals = -2}, Decimals::Forced).text, " 5.99");
+}
+
+TEST(Money, TheValueAloneIsThatOfTheShownAmount) {
+    const double amounts[] = {0,        0.0099,       0.01F,    0.015, 0.125,     2.675F,
+                              99.995,   999.995,      999.9949, 1e3,   9999.9999, 12'345.67,
+                              99'999.5, 123'456.785F, -0.02,    NAN,   INFINITY};
+    for (const double amount : amounts) {
+        for (const int width : {4, 7, 10}) {
+            for (const int decimals : {-2, 0, 2, 3}) {
+                for (const Decimals forced : {Decimals::AsConfigured, Decimals::Forced}) {
+                    const MoneyFormat format{.dolDecimals = decimals};
+                    EXPECT_EQ(dolDecValue(amount, width, format, forced),
+                              dolDec(amount, width, format, forced).value)
+                        << amount << " in " << width << " with " << decimals;
+                }
+            }
+        }
+    }
 }
 
 TEST(Money, HalfACentGoesToTheEvenCentInEitherPrecision) {
@@ -74,6 +93,7 @@ TEST(Money, HalfACentGoesToTheEvenCentInEitherPrecision) {
          {std::pair{12.345, 12.34}, {1.005, 1.0}, {1.015, 1.02}, {2.675, 2.68}}) {
         EXPECT_EQ(dolDec(amount, 8, dollars).value, rounded);
         EXPECT_EQ(dolDec(static_cast<float>(amount), 8, dollars).value, rounded);
+        EXPECT_EQ(dolDecValue(static_cast<float>(amount), 8, dollars), rounded);
     }
 }
 

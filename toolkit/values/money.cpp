@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/text.h"
@@ -29,6 +30,21 @@ std::string withDecimals(std::string text, int decimals) {
     return text;
 }
 
+/// The amount in units of its last shown decimal, or nothing where it is shown blank.
+std::optional<double> unitsShown(double amount, int width, int shown) {
+    constexpr double smallest = 0.01F;  // as a float it is a hair less, and still a cent
+    constexpr double allowance = 0.0001;
+
+    const double limit = shown > 0 ? powerOfTen(width - shown + 1) - allowance : powerOfTen(width);
+    if (std::isnan(amount) || amount < smallest || amount >= limit) return std::nullopt;
+    const double shifted = shiftPoint(amount, shown);
+    return shown > 0 ? std::rint(shifted) : std::floor(shifted);
+}
+
+int decimalsShown(const MoneyFormat& format, Decimals decimals) {
+    return decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
+}
+
 }  // namespace
 
 Money dolIn(std::string_view typed, const MoneyFormat& format) {
@@ -40,17 +56,15 @@ Money dolIn(std::string_view typed, const MoneyFormat& format) {
 }
 
 Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals) {
-    constexpr double smallest = 0.01F;  // as a float it is a hair less, and still a cent
-    constexpr double allowance = 0.0001;
+    const int shown = decimalsShown(format, decimals);
+    const std::optional<double> units = unitsShown(amount, width, shown);
+    if (!units) return {0, blanks(width)};
+    return {*units / powerOfTen(shown), padLeft(fixedText(*units, shown, format.decChar), width)};
+}
 
-    const int shown =
-        decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
-    const double limit = shown > 0 ? powerOfTen(width - shown + 1) - allowance : powerOfTen(width);
-    if (std::isnan(amount) || amount < smallest || amount >= limit) return {0, blanks(width)};
-
-    const double shifted = shiftPoint(amount, shown);
-    const double units = shown > 0 ? std::rint(shifted) : std::floor(shifted);
-    return {units / powerOfTen(shown), padLeft(fixedText(units, shown, format.decChar), width)};
+double dolDecValue(double amount, int width, const MoneyFormat& format, Decimals decimals) {
+    const int shown = decimalsShown(format, decimals);
+    return unitsShown(amount, width, shown).value_or(0) / powerOfTen(shown);
 }
 
 Money dol2Str(double amount, int width, const MoneyFormat& format) {

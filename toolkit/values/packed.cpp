@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/text.h"
@@ -29,10 +31,51 @@ struct PackedForm {
 constexpr PackedForm shortForm{4, 6, 6};
 constexpr PackedForm longForm{8, 15, 12};  // a sixteenth digit would be binary error
 
+/// The first digits of a number and the power of ten of the first, rounded as to_chars rounds them: to the
+/// nearest, a half to the even. A double tells the nearest of a few digits apart at once, except near a
+/// half: that and numbers far from 1 are left to to_chars.
+std::optional<std::pair<std::int64_t, int>> quickDigits(double magnitude, int digits) {
+    constexpr double nearHalf = 1e-6;  // the scaling errs by less than 1e-7 on 9 digits
+    constexpr int exactPowers = 22;
+
+    if (digits > 9 || !(magnitude > 1e-15 && magnitude < 1e15)) return std::nullopt;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const auto scaled = [&] {
+        const int shift = digits - 1 - exponent;
+        return shift >= 0 ? magnitude * powerOfTen(shift) : magnitude / powerOfTen(-shift);
+    };
+    double units = scaled();
+    if (units < powerOfTen(digits - 1)) {
+        --exponent;
+        units = scaled();
+    } else if (units >= powerOfTen(digits)) {
+        ++exponent;
+        units = scaled();
+    }
+    if (std::abs(digits - 1 - exponent) > exactPowers) return std::nullopt;
+    if (std::abs(units - std::floor(units) - 0.5) < nearHalf) return std::nullopt;
+    auto rounded = static_cast<std::int64_t>(std::rint(units));
+    if (rounded == static_cast<std::int64_t>(powerOfTen(digits))) {
+        rounded /= 10;
+        ++exponent;
+    }
+    return std::pair{rounded, exponent};
+}
+
 /// A number too small for the form is stored as 0, and one too large as the largest there is.
 std::string bcdPack(double value, const PackedForm& form) {
     std::string bytes(form.bytes, '\0');
     if (value == 0 || std::isnan(value)) return bytes;
+
+    if (const auto quick = quickDigits(std::abs(value), form.roundedDigits)) {
+        auto [units, exponent] = *quick;
+        bytes[0] = static_cast<char>((value < 0 ? signBit : 0) | (exponent + 1 + exponentBias));
+        for (int i = form.roundedDigits; i > form.storedDigits; --i) units /= 10;
+        for (int i = form.storedDigits / 2; i >= 1; --i, units /= 100) {
+            bytes[i] = static_cast<char>((units / 10 % 10) << 4 | units % 10);
+        }
+        return bytes;
+    }
 
     std::array<char, 32> text{};  // "d.ddde+xx"
     const char* const end =
