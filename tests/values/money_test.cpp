@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "toolkit/values/packed.h"
+#include "toolkit/values/text.h"
 
 namespace kova {
 namespace {
@@ -70,18 +76,26 @@ TEST(Money, RoundsAndShowsAmounts) {
     EXPECT_EQ(dolDec(5.99, 5, {.dolDecimals = -2}, Decimals::Forced).text, " 5.99");
 }
 
-TEST(Money, TheValueAloneIsThatOfTheShownAmount) {
-    const double amounts[] = {0,        0.0099,       0.01F,    0.015, 0.125,     2.675F,
-                              99.995,   999.995,      999.9949, 1e3,   9999.9999, 12'345.67,
-                              99'999.5, 123'456.785F, -0.02,    NAN,   INFINITY};
+// The value alone is that of the shown amount, and the text shows the value as printing does.
+TEST(Money, ShowsTheRoundedValue) {
+    const double amounts[] = {
+        0,   0.0099,    0.01F,     0.015,    0.125,        0.5,           2.675F, 99.995, 999.995, 999.9949,
+        1e3, 9999.9999, 12'345.67, 99'999.5, 123'456.785F, 9'999'999.999, -0.02,  NAN,    INFINITY};
     for (const double amount : amounts) {
         for (const int width : {4, 7, 10}) {
             for (const int decimals : {-2, 0, 2, 3}) {
                 for (const Decimals forced : {Decimals::AsConfigured, Decimals::Forced}) {
-                    const MoneyFormat format{.dolDecimals = decimals};
-                    EXPECT_EQ(dolDecValue(amount, width, format, forced),
-                              dolDec(amount, width, format, forced).value)
+                    const MoneyFormat format{.decChar = ',', .dolDecimals = decimals};
+                    const Money money = dolDec(amount, width, format, forced);
+                    EXPECT_EQ(dolDecValue(amount, width, format, forced), money.value)
                         << amount << " in " << width << " with " << decimals;
+                    const int shown = forced == Decimals::Forced ? std::abs(decimals) : std::max(decimals, 0);
+                    std::array<char, 40> printed{};
+                    std::snprintf(printed.data(), printed.size(), "%*.*f", width, shown, money.value);
+                    std::string expected = printed.data();
+                    std::ranges::replace(expected, '.', ',');
+                    if (isBlank(money.text)) expected = std::string(width, ' ');
+                    EXPECT_EQ(money.text, expected) << amount << " in " << width << " with " << decimals;
                 }
             }
         }

@@ -1,7 +1,9 @@
 #include "toolkit/values/money.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "toolkit/values/numbers.h"
@@ -41,6 +43,24 @@ std::optional<double> unitsShown(double amount, int width, int shown) {
     return shown > 0 ? std::rint(shifted) : std::floor(shifted);
 }
 
+/// The units with the point before the last so many digits, right-justified in the width, or longer where
+/// they need more room.
+std::string unitsText(double units, int shown, char point, int width) {
+    constexpr double integerLimit = 1e18;
+    if (!(units < integerLimit)) return padLeft(fixedText(units, shown, point), width);
+    std::array<char, 24> digits{};
+    char* first = digits.end();
+    auto rest = static_cast<std::int64_t>(units);
+    for (int count = 0; rest > 0 || count <= shown; ++count, rest /= 10) {
+        if (shown > 0 && count == shown) *--first = point;
+        *--first = static_cast<char>('0' + rest % 10);
+    }
+    const auto length = static_cast<int>(digits.end() - first);
+    std::string text(std::max(width - length, 0), ' ');
+    text.append(first, digits.end());
+    return text;
+}
+
 int decimalsShown(const MoneyFormat& format, Decimals decimals) {
     return decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
 }
@@ -59,7 +79,7 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
     const int shown = decimalsShown(format, decimals);
     const std::optional<double> units = unitsShown(amount, width, shown);
     if (!units) return {0, blanks(width)};
-    return {*units / powerOfTen(shown), padLeft(fixedText(*units, shown, format.decChar), width)};
+    return {*units / powerOfTen(shown), unitsText(*units, shown, format.decChar, width)};
 }
 
 double dolDecValue(double amount, int width, const MoneyFormat& format, Decimals decimals) {

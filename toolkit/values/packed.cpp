@@ -106,12 +106,17 @@ double bcdUnpack(std::string_view bytes) {
     const int head = codeOf(bytes[0]);
     int exponent = (head & exponentBitsRead) + ((head & exponentBias) != 0 ? 0 : lowestExponent);
     std::int64_t digits = 0;
-    for (std::size_t half = 2; half < 2 * bytes.size(); ++half) {
-        const int byte = codeOf(bytes[half / 2]);
-        const int digit = half % 2 == 0 ? byte >> 4 : byte & 0x0F;
-        if (digit > 9) break;
-        digits = digits * 10 + digit;
-        --exponent;
+    for (const char pair : bytes.substr(1)) {
+        const int high = codeOf(pair) >> 4;
+        const int low = codeOf(pair) & 0x0F;
+        if (high > 9) break;
+        if (low > 9) {
+            digits = digits * 10 + high;
+            --exponent;
+            break;
+        }
+        digits = digits * 100 + high * 10 + low;
+        exponent -= 2;
     }
     if (digits == 0) return 0;
     const auto whole = static_cast<double>((head & signBit) != 0 ? -digits : digits);
