@@ -39,7 +39,9 @@ std::optional<std::pair<std::int64_t, int>> quickDigits(double magnitude, int di
     constexpr int exactPowers = 22;
 
     if (digits > 9 || !(magnitude > 1e-15 && magnitude < 1e15)) return std::nullopt;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    int exponent = 0;
+    while (exponent < exactPowers && magnitude >= powerOfTen(exponent + 1)) ++exponent;
+    while (exponent > -exactPowers && magnitude < 1 / powerOfTen(-exponent)) --exponent;
     const auto scaled = [&] {
         const int shift = digits - 1 - exponent;
         return shift >= 0 ? magnitude * powerOfTen(shift) : magnitude / powerOfTen(-shift);
