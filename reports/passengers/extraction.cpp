@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
@@ -62,7 +61,8 @@ public:
           seats_(aircraft.maxPax()),
           deptReqOn_(program.console.settings().switches.has("DEPTREQ") ||
                      program.settings.company.option(ReportOptions::rptDeptReq)),
-          recalc_(program.console.settings().switches.has("RECALC")) {}
+          recalc_(program.console.settings().switches.has("RECALC")),
+          times_(program.console) {}
 
     bool run() {
         while (trip_.next()) {
@@ -122,13 +122,8 @@ private:
         const int flightTime = leg.record.count(TripLeg::flightTime);
         const int stored = flightTime > 0 ? flightTime : leg.record.count(TripLeg::blockTime);
         if (stored == 0 || stored >= longestTime) return std::string(noTime);
-        std::string& known = clockTexts_[stored];
-        if (known.empty()) {
-            const std::optional<ClockTime> time = checkedTime(program_.console, stored);
-            if (!time) return std::string(noTime);
-            known = time->text;
-        }
-        return known;
+        const std::optional<ClockTime> time = times_.checked(stored);
+        return time ? time->text : std::string(noTime);
     }
 
     /// The party of a leg that has a charge record.
@@ -258,8 +253,7 @@ private:
     bool deptReqOn_;  ///< a requester's passengers stay with their departments
     bool recalc_;     ///< no stored charge is believed
     Line common_;     ///< what the lines of the leg in hand have in common
-    std::vector<std::string> clockTexts_ =
-        std::vector<std::string>(longestTime);  ///< of the times met so far
+    CheckedTimes times_;
 };
 
 }  // namespace
@@ -273,6 +267,13 @@ std::optional<ClockTime> checkedTime(Console& console, int stored) {
     if (parsed.fault == TimeFault::None) return parsed.time;
     console.printLine(statusRow, Clr::Error, invalidTimeMessage(numberText(stored), parsed.fault));
     return std::nullopt;
+}
+
+std::optional<ClockTime> CheckedTimes::checked(int stored) {
+    if (const auto known = known_.find(stored); known != known_.end()) return known->second;
+    std::optional<ClockTime> time = checkedTime(console_, stored);
+    if (time) known_.emplace(stored, *time);
+    return time;
 }
 
 bool paxSelected(const Selection& selection, std::string_view code) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "reports/common/lookups.h"
@@ -95,7 +94,8 @@ public:
           summaries_(summaries),
           legTypes_(program.settings.legTypes),
           columns_(out.wide() ? wideColumns : narrowColumns),
-          legs_(lines) {}
+          legs_(lines),
+          passengers_(program.passengers) {}
 
     /// False when the user has pressed Esc.
     bool printAll() {
@@ -188,7 +188,7 @@ private:
     std::string passengerText(const Line& line) {
         if (!line.hasPassenger()) return authorizerText(line);
         const std::string_view code = line[Line::passenger];
-        const std::optional<PassengerRec>& passenger = passengerOf(code);
+        const std::optional<PassengerRec>& passenger = passengers_.find(code);
         std::string text =
             passenger ? trim((*passenger)[PassengerRec::name]) : trim(join(code, "**PAX NOT FOUND**"));
         if (line[Line::kind] == LineKind::RequesterAboard) text += " (R)";
@@ -200,13 +200,6 @@ private:
         const std::string part =
             ' ' + trim(departments.byCompany() ? departments.departmentOf(own) : departments.companyOf(own));
         return text.replace(PassengerRec::name.width - part.size(), part.size(), part);
-    }
-
-    /// The passengers of a report are few, and each is looked up once.
-    const std::optional<PassengerRec>& passengerOf(std::string_view code) {
-        const auto [known, added] = passengers_.try_emplace(std::string(code));
-        if (added) known->second = findPax(program_.passengers, code);
-        return known->second;
     }
 
     /// A line without a passenger is that of an authorizer who is charged for a leg with nobody of the group
@@ -233,7 +226,7 @@ private:
     LegReader legs_;
     Group group_;
     std::optional<Line> above_;  ///< the first line of the group's previous leg
-    std::unordered_map<std::string, std::optional<PassengerRec>> passengers_;  ///< those looked up so far
+    PassengerLookups passengers_;
 };
 
 }  // namespace

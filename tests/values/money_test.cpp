@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "toolkit/values/numbers.h"
 #include "toolkit/values/packed.h"
 #include "toolkit/values/text.h"
 
@@ -130,6 +131,37 @@ TEST(Money, SixDigitsKeepAnAmountToTheCentOrNot) {
     }
     EXPECT_EQ(mostKeptToTheCent(dollars), 9'999.99);
     EXPECT_EQ(mostKeptToTheCent({.dolDecimals = 0}), 999'999);
+}
+
+TEST(Money, ReadsTheAmountOfAText) {
+    const struct {
+        const char* text;
+        MoneyFormat format;
+        double amount;
+    } cases[] = {
+        {"  12.50", dollars, 12.5},
+        {"0.10", dollars, 0.1},
+        {"  .05", dollars, 0.05},
+        {"12.", dollars, 12},
+        {"-5.00", dollars, -5},
+        {"1 2.5", dollars, 12.5},
+        {"   ", dollars, 0},
+        {"", dollars, 0},
+        {"$7.25", dollars, 7.25},
+        {"12,50", marks, 12.5},
+        {"  DM12,50", marks, 12.5},
+        {"12.34", marks, 12.34},
+        {"98765432.19", dollars, 98765432.19},
+        {"12345678901234567.89", dollars, 12345678901234567.89},
+    };
+    for (const auto& [text, format, amount] : cases) EXPECT_EQ(amountOf(text, format), amount) << text;
+    // Every shown amount reads back as the number that its text is.
+    for (double amount = 0.01; amount < 200'000; amount = amount * 1.37 + 0.01) {
+        for (const int decimals : {0, 2, 3}) {
+            const std::string text = dolDec(amount, 12, {.dolDecimals = decimals}).text;
+            EXPECT_EQ(amountOf(text, {.dolDecimals = decimals}), valueOf(text)) << text;
+        }
+    }
 }
 
 TEST(Money, KeepsItsCentsAndDigitsInAnyCurrency) {

@@ -106,7 +106,36 @@ double mostKeptToTheCent(const MoneyFormat& format) {
     return (powerOfTen(shortPackedDigits) - 1) / powerOfTen(std::abs(format.dolDecimals));
 }
 
+/// The amount of a text of plain digits with at most one decimal character, as a division of two whole
+/// numbers that a double holds exactly, which rounds as reading the text would; nothing for any other text.
+std::optional<double> plainAmount(std::string_view text, char decChar) {
+    constexpr int exactDigits = 15;
+    std::int64_t units = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (const char c : text) {
+        if (c == decChar && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9' && digits < exactDigits) {
+            units = units * 10 + (c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<double>(units) / powerOfTen(std::max(decimals, 0));
+}
+
 double amountOf(std::string_view text, const MoneyFormat& format) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::string_view trimmed =
+        first == std::string_view::npos ? "" : text.substr(first, last - first + 1);
+    if (format.currSymbol.empty() || !trimmed.starts_with(format.currSymbol)) {
+        if (const std::optional<double> plain = plainAmount(trimmed, format.decChar)) return *plain;
+    }
     std::string amount = trim(text);
     if (amount.starts_with(format.currSymbol)) amount.erase(0, format.currSymbol.size());
     return valueOf(withPoint(amount, format.decChar));
