@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,10 @@ public:
 
     Layout get(int number) const {
         if (number >= firstAppended_ && number <= count_) return recordAt(appended_, number - firstAppended_);
-        if (number < firstRead_ || number >= firstRead_ + recordsIn(read_)) readFrom(number);
-        if (number < firstRead_ || number >= firstRead_ + recordsIn(read_)) return file_.get<Layout>(number);
-        return recordAt(read_, number - firstRead_);
+        if (number < firstRead_ || number >= firstRead_ + readCount_) readFrom(number);
+        if (number < firstRead_ || number >= firstRead_ + readCount_) return file_.get<Layout>(number);
+        return recordOf<Layout>({&read_[static_cast<std::size_t>(number - firstRead_) * Layout::length],
+                                 static_cast<std::size_t>(Layout::length)});
     }
 
     void append(const Layout& record) {
@@ -52,7 +54,7 @@ public:
     /// False when the user has stopped it.
     [[nodiscard]] bool sortOn(TextField key, SortOrder order = SortOrder::Ascending) {
         writeAppended();
-        read_.clear();
+        readCount_ = 0;
         return sort(program_.console, program_.files, file_, count_, key, order) != SortResult::Stopped;
     }
 
@@ -75,12 +77,12 @@ private:
 
     /// Takes a batch of the records in the file from the number on.
     void readFrom(int number) const {
-        read_.clear();
+        readCount_ = 0;
         firstRead_ = number;
         const int last = std::min(firstAppended_ - 1, number + batch - 1);
         if (number < 1 || last < number) return;
-        read_.resize(static_cast<std::size_t>(last - number + 1) * Layout::length);
-        file_.read(number, read_);
+        readCount_ = last - number + 1;
+        file_.read(number, {read_.get(), static_cast<std::size_t>(readCount_) * Layout::length});
     }
 
     OpsTally& program_;
@@ -88,8 +90,11 @@ private:
     int count_ = 0;
     std::string appended_;  ///< the records from firstAppended_ on, not yet written
     int firstAppended_ = 1;
-    mutable std::string read_;  ///< the records from firstRead_ on, as the file has them
+    /// The records from firstRead_ on, as the file has them.
+    std::unique_ptr<char[]> read_ =
+        std::make_unique_for_overwrite<char[]>(std::size_t{batch} * Layout::length);
     mutable int firstRead_ = 0;
+    mutable int readCount_ = 0;
 };
 
 }  // namespace kova
