@@ -133,6 +133,7 @@ double amountOf(std::string_view text, const MoneyFormat& format) {
     const std::size_t last = text.find_last_not_of(' ');
     const std::string_view trimmed =
         first == std::string_view::npos ? "" : text.substr(first, last - first + 1);
+    if (trimmed.empty()) return 0;
     if (format.currSymbol.empty() || !trimmed.starts_with(format.currSymbol)) {
         if (const std::optional<double> plain = plainAmount(trimmed, format.decChar)) return *plain;
     }
