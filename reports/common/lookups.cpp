@@ -21,6 +21,11 @@ const std::optional<PassengerRec>& PassengerLookups::find(std::string_view code)
     return known->second;
 }
 
+std::string PassengerLookups::nameOr(std::string_view code, std::string_view otherwise) {
+    const std::optional<PassengerRec>& passenger = find(code);
+    return std::string(passenger ? (*passenger)[PassengerRec::name] : otherwise);
+}
+
 std::string cityOf(Table& airports, std::string_view code) {
     const std::optional<AirportRec> airport = findAirport(airports, code);
     return std::string(airport ? (*airport)[AirportRec::city] : code);

@@ -23,6 +23,8 @@ public:
 
     /// The passenger's record; nothing for a code that is not on file.
     const std::optional<PassengerRec>& find(std::string_view code);
+    /// As paxNameOr.
+    std::string nameOr(std::string_view code, std::string_view otherwise);
 
 private:
     Table& passengers_;
