@@ -5,8 +5,13 @@
 namespace kova {
 namespace {
 
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 bool passes(std::string_view part, std::string_view filter) {
-    return isBlank(filter) || trimRight(part) == trimRight(filter);
+    const std::string_view wanted = withoutTrailingBlanks(filter);
+    return wanted.empty() || withoutTrailingBlanks(part) == wanted;
 }
 
 }  // namespace

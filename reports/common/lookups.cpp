@@ -1,7 +1,6 @@
 #include "reports/common/lookups.h"
 
 #include "records/airports.h"
-#include "records/passengers.h"
 
 namespace kova {
 
@@ -14,6 +13,17 @@ std::optional<std::string> ownDepartment(Table& passengers, std::string_view cod
     const std::optional<PassengerRec> passenger = findPax(passengers, code);
     if (!passenger) return std::nullopt;
     return std::string((*passenger)[PassengerRec::companyDept]);
+}
+
+const std::optional<PassengerRec>& PassengerLookups::find(std::string_view code) {
+    const auto [known, added] = known_.try_emplace(std::string(code));
+    if (added) known->second = findPax(passengers_, code);
+    return known->second;
+}
+
+std::string PassengerLookups::nameOr(std::string_view code, std::string_view otherwise) {
+    const std::optional<PassengerRec>& passenger = find(code);
+    return std::string(passenger ? (*passenger)[PassengerRec::name] : otherwise);
 }
 
 std::string cityOf(Table& airports, std::string_view code) {

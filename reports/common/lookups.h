@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "records/passengers.h"
 #include "toolkit/tables/table.h"
 
 namespace kova {
@@ -14,6 +16,21 @@ namespace kova {
 std::string paxNameOr(Table& passengers, std::string_view code, std::string_view otherwise);
 /// A passenger's own company and department; nothing for a code that is not on file.
 std::optional<std::string> ownDepartment(Table& passengers, std::string_view code);
+/// The passengers that a report names, each looked up once: it meets the same few many times.
+class PassengerLookups {
+public:
+    explicit PassengerLookups(Table& passengers) : passengers_(passengers) {}
+
+    /// The passenger's record; nothing for a code that is not on file.
+    const std::optional<PassengerRec>& find(std::string_view code);
+    /// As paxNameOr.
+    std::string nameOr(std::string_view code, std::string_view otherwise);
+
+private:
+    Table& passengers_;
+    std::unordered_map<std::string, std::optional<PassengerRec>> known_;
+};
+
 /// An airport's city, or the code itself when it is not on file.
 std::string cityOf(Table& airports, std::string_view code);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "reports/ops_tally.h"
@@ -15,7 +18,8 @@ inline float diskSpace(const DiskSpace& space, int recordLength) {
     return static_cast<float>(static_cast<double>(space.free) / recordLength);
 }
 
-/// A work file that is filled from its start, sorted and read.
+/// A work file that is filled from its start, sorted and read. Appended records go to the file a batch at a
+/// time, and reading in order takes a batch at a time from it.
 template <class Layout>
 class WorkRecords {
 public:
@@ -25,24 +29,72 @@ public:
     int count() const { return count_; }
     /// How many records of its length the free space of the work files' disk holds now; none where the host
     /// cannot tell.
-    std::optional<float> room() const {
+    std::optional<float> room() {
+        writeAppended();
         const DiskSpace space = program_.files.diskFree(Place::Work);
         if (space.total == 0) return std::nullopt;
         return diskSpace(space, Layout::length);
     }
     std::string_view name() const { return file_.name(); }
-    Layout get(int number) const { return file_.get<Layout>(number); }
-    void append(const Layout& record) { file_.put(++count_, record); }
+
+    Layout get(int number) const {
+        if (number >= firstAppended_ && number <= count_) return recordAt(appended_, number - firstAppended_);
+        if (number < firstRead_ || number >= firstRead_ + readCount_) readFrom(number);
+        if (number < firstRead_ || number >= firstRead_ + readCount_) return file_.get<Layout>(number);
+        return recordOf<Layout>({&read_[static_cast<std::size_t>(number - firstRead_) * Layout::length],
+                                 static_cast<std::size_t>(Layout::length)});
+    }
+
+    void append(const Layout& record) {
+        appended_.append(record.bytes());
+        ++count_;
+        if (recordsIn(appended_) == batch) writeAppended();
+    }
 
     /// False when the user has stopped it.
     [[nodiscard]] bool sortOn(TextField key, SortOrder order = SortOrder::Ascending) {
+        writeAppended();
+        readCount_ = 0;
         return sort(program_.console, program_.files, file_, count_, key, order) != SortResult::Stopped;
     }
 
 private:
+    static constexpr int batch = (32 << 10) / Layout::length;
+
+    static int recordsIn(const std::string& records) {
+        return static_cast<int>(records.size()) / Layout::length;
+    }
+    static Layout recordAt(const std::string& records, int index) {
+        return recordOf<Layout>(std::string_view(records).substr(
+            static_cast<std::size_t>(index) * Layout::length, Layout::length));
+    }
+
+    void writeAppended() {
+        if (!appended_.empty()) file_.write(firstAppended_, appended_);
+        appended_.clear();
+        firstAppended_ = count_ + 1;
+    }
+
+    /// Takes a batch of the records in the file from the number on.
+    void readFrom(int number) const {
+        readCount_ = 0;
+        firstRead_ = number;
+        const int last = std::min(firstAppended_ - 1, number + batch - 1);
+        if (number < 1 || last < number) return;
+        readCount_ = last - number + 1;
+        file_.read(number, {read_.get(), static_cast<std::size_t>(readCount_) * Layout::length});
+    }
+
     OpsTally& program_;
     WorkFile file_;
     int count_ = 0;
+    std::string appended_;  ///< the records from firstAppended_ on, not yet written
+    int firstAppended_ = 1;
+    /// The records from firstRead_ on, as the file has them.
+    std::unique_ptr<char[]> read_ =
+        std::make_unique_for_overwrite<char[]>(std::size_t{batch} * Layout::length);
+    mutable int firstRead_ = 0;
+    mutable int readCount_ = 0;
 };
 
 }  // namespace kova

@@ -23,10 +23,10 @@ double legAmount(std::span<const PaxWorkRec> leg, const MoneyFormat& money) {
         if (isAuthorizers(line)) {
             authorized = std::max(authorized, charge);
         } else if (!line.isParty()) {
-            listed += dolDec(charge, chargeWidth, money).value;
+            listed += dolDecValue(charge, chargeWidth, money);
         }
     }
-    return dolDec(std::max(authorized, listed), legChargeWidth, money).value;
+    return dolDecValue(std::max(authorized, listed), legChargeWidth, money);
 }
 
 }  // namespace

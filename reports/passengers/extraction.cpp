@@ -61,7 +61,8 @@ public:
           seats_(aircraft.maxPax()),
           deptReqOn_(program.console.settings().switches.has("DEPTREQ") ||
                      program.settings.company.option(ReportOptions::rptDeptReq)),
-          recalc_(program.console.settings().switches.has("RECALC")) {}
+          recalc_(program.console.settings().switches.has("RECALC")),
+          times_(program.console) {}
 
     bool run() {
         while (trip_.next()) {
@@ -121,7 +122,7 @@ private:
         const int flightTime = leg.record.count(TripLeg::flightTime);
         const int stored = flightTime > 0 ? flightTime : leg.record.count(TripLeg::blockTime);
         if (stored == 0 || stored >= longestTime) return std::string(noTime);
-        const std::optional<ClockTime> time = checkedTime(program_.console, stored);
+        const std::optional<ClockTime> time = times_.checked(stored);
         return time ? time->text : std::string(noTime);
     }
 
@@ -234,7 +235,7 @@ private:
     double chargeOf(const ReportedLeg& leg, int slot) const { return recalc_ ? 0 : leg.slotCharge(slot); }
 
     double rounded(double charge) const {
-        return dolDec(charge, chargeWidth, program_.console.settings().money).value;
+        return dolDecValue(charge, chargeWidth, program_.console.settings().money);
     }
 
     /// A passenger's own company and department; blanks for one who is not on file.
@@ -252,6 +253,7 @@ private:
     bool deptReqOn_;  ///< a requester's passengers stay with their departments
     bool recalc_;     ///< no stored charge is believed
     Line common_;     ///< what the lines of the leg in hand have in common
+    CheckedTimes times_;
 };
 
 }  // namespace
@@ -265,6 +267,13 @@ std::optional<ClockTime> checkedTime(Console& console, int stored) {
     if (parsed.fault == TimeFault::None) return parsed.time;
     console.printLine(statusRow, Clr::Error, invalidTimeMessage(numberText(stored), parsed.fault));
     return std::nullopt;
+}
+
+std::optional<ClockTime> CheckedTimes::checked(int stored) {
+    if (const auto known = known_.find(stored); known != known_.end()) return known->second;
+    std::optional<ClockTime> time = checkedTime(console_, stored);
+    if (time) known_.emplace(stored, *time);
+    return time;
 }
 
 bool paxSelected(const Selection& selection, std::string_view code) {

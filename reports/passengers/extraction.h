@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "reports/passengers/pax_work.h"
 #include "reports/selection/selection.h"
@@ -16,6 +17,19 @@ bool paxExtract(OpsTally& program, const Selection& selection, const AircraftRec
 
 /// A stored flight or block time. One that is no time is complained of on line 25, and gives nothing.
 std::optional<ClockTime> checkedTime(Console& console, int stored);
+
+/// Stored times as checkedTime reads them, each worked out once; one that is no time is complained of each
+/// time it is met.
+class CheckedTimes {
+public:
+    explicit CheckedTimes(Console& console) : console_(console) {}
+
+    std::optional<ClockTime> checked(int stored);
+
+private:
+    Console& console_;
+    std::unordered_map<int, ClockTime> known_;
+};
 
 /// Whether the passenger with this code is to be reported.
 bool paxSelected(const Selection& selection, std::string_view code);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "reports/common/lookups.h"
 #include "reports/common/reported_leg.h"
 #include "reports/passengers/extraction.h"
 #include "reports/selection/prompts.h"
@@ -30,7 +31,9 @@ public:
           grouping_(selection, company_.paxWidths),
           tally_(program),
           oncePerLeg_(timesOncePerLeg(selection)),
-          room_(lines.room()) {}
+          room_(lines.room()),
+          passengers_(program.passengers),
+          times_(program.console) {}
 
     void takeAircraft(const AircraftRec& aircraft) {
         workingAcft(program_.console, aircraft[AircraftRec::registration]);
@@ -78,16 +81,14 @@ private:
 
     double hoursFlown(const ReportedLeg& leg) {
         if (leg.header.hobbsMode()) return hoursOf(leg.flightMinutes());
-        return checkedTime(program_.console, leg.record.count(TripLeg::flightTime))
-            .value_or(ClockTime())
-            .hours;
+        return times_.checked(leg.record.count(TripLeg::flightTime)).value_or(ClockTime()).hours;
     }
 
     /// Completes the leg's line for one slot and files it, if the report is to have it.
     void takePassenger(const ReportedLeg& leg, int slot, Line line) {
         const std::string_view code = leg.paxCode(slot);
         if (!leg.hasPassenger(slot) || !paxSelected(selection_, code)) return;
-        const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
+        const std::optional<PassengerRec>& passenger = passengers_.find(code);
         const std::string department = leg.deptText(slot).value_or(leftJustify(
             passenger ? (*passenger)[PassengerRec::companyDept] : noDept, Line::department.width));
         if (!departments_.passesFilters(department)) return;
@@ -115,6 +116,8 @@ private:
     OldPaxTally tally_;
     bool oncePerLeg_;
     std::optional<float> room_;
+    PassengerLookups passengers_;
+    CheckedTimes times_;
 };
 
 }  // namespace

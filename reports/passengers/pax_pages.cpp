@@ -89,8 +89,12 @@ std::string_view PaxPages::unitName() const {
 }
 
 std::string PaxPages::dateText(std::string_view dateKey) const {
-    const auto pair = [&](int position) { return floorToInt(valueOf(mid(dateKey, position, 2))); };
-    return dat2Str({.month = pair(3), .day = pair(5), .year = pair(1)}, settings_.dateOrder);
+    const auto [known, added] = dates_.try_emplace(std::string(dateKey));
+    if (added) {
+        const auto pair = [&](int position) { return floorToInt(valueOf(mid(dateKey, position, 2))); };
+        known->second = dat2Str({.month = pair(3), .day = pair(5), .year = pair(1)}, settings_.dateOrder);
+    }
+    return known->second;
 }
 
 void showSortable(OpsTally& program, const Selection& selection, const SortableReport& report) {

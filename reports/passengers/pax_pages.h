@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "reports/common/departments.h"
 #include "reports/common/page_writer.h"
@@ -50,6 +51,7 @@ private:
     const Settings& settings_;
     ReptKind kind_;
     DistUnit distUnit_;
+    mutable std::unordered_map<std::string, std::string> dates_;  ///< the texts of the date keys met so far
 };
 
 /// A report whose rows the user can put in another order from the viewer.

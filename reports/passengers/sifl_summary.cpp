@@ -169,9 +169,9 @@ private:
         row.set(SiflRow::aircraft, line[PaxWorkRec::aircraft]);
         row.set(SiflRow::from, line[PaxWorkRec::from]);
         row.set(SiflRow::to, line[PaxWorkRec::to]);
-        row.set(SiflRow::passenger, paxNameOr(passengers_, code, code));
+        row.set(SiflRow::passenger, passengers_.nameOr(code, code));
         row.set(SiflRow::chargeTo,
-                paxNameOr(passengers_, line[PaxWorkRec::chargeTo], line[PaxWorkRec::chargeToKey]));
+                passengers_.nameOr(line[PaxWorkRec::chargeTo], line[PaxWorkRec::chargeToKey]));
         return row;
     }
 
@@ -187,7 +187,7 @@ private:
         }
     }
 
-    Table& passengers_;
+    PassengerLookups passengers_;
     const MoneyFormat& money_;
     WorkRecords<SiflRow> rows_;
     TotalList byPassenger_;

@@ -94,7 +94,8 @@ public:
           summaries_(summaries),
           legTypes_(program.settings.legTypes),
           columns_(out.wide() ? wideColumns : narrowColumns),
-          legs_(lines) {}
+          legs_(lines),
+          passengers_(program.passengers) {}
 
     /// False when the user has pressed Esc.
     bool printAll() {
@@ -187,7 +188,7 @@ private:
     std::string passengerText(const Line& line) {
         if (!line.hasPassenger()) return authorizerText(line);
         const std::string_view code = line[Line::passenger];
-        const std::optional<PassengerRec> passenger = findPax(program_.passengers, code);
+        const std::optional<PassengerRec>& passenger = passengers_.find(code);
         std::string text =
             passenger ? trim((*passenger)[PassengerRec::name]) : trim(join(code, "**PAX NOT FOUND**"));
         if (line[Line::kind] == LineKind::RequesterAboard) text += " (R)";
@@ -225,6 +226,7 @@ private:
     LegReader legs_;
     Group group_;
     std::optional<Line> above_;  ///< the first line of the group's previous leg
+    PassengerLookups passengers_;
 };
 
 }  // namespace

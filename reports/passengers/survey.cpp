@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "reports/passengers/pax_pages.h"
 
@@ -40,14 +41,14 @@ struct Travel {
 using Travels = std::map<std::string, Travel>;
 
 Travels travelsOf(const WorkRecords<PaxWorkRec>& lines) {
-    Travels travels;
+    std::unordered_map<std::string, Travel> byCode;  // the lines are many and the passengers few
     for (int number = 1; number <= lines.count(); ++number) {
         const PaxWorkRec line = lines.get(number);
-        Travel& travel = travels[std::string(line[PaxWorkRec::passenger])];
+        Travel& travel = byCode[std::string(line[PaxWorkRec::passenger])];
         travel.distance = std::rint(travel.distance + line.amount(PaxWorkRec::distance));
         travel.minutes += line.minutes();
     }
-    return travels;
+    return {byCode.begin(), byCode.end()};
 }
 
 /// A row with the passenger's name and department.

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "toolkit/values/numbers.h"
 #include "toolkit/values/packed.h"
+#include "toolkit/values/text.h"
 
 namespace kova {
 namespace {
@@ -65,8 +72,35 @@ TEST(Money, RoundsAndShowsAmounts) {
         const Money money = dolDec(amount, 10, {.dolDecimals = decimals});
         EXPECT_EQ(money.text, text) << amount;
         EXPECT_EQ(money.value, value) << amount;
+        EXPECT_EQ(dolDecValue(amount, 10, {.dolDecimals = decimals}), value) << amount;
     }
     EXPECT_EQ(dolDec(5.99, 5, {.dolDecimals = -2}, Decimals::Forced).text, " 5.99");
+}
+
+// The value alone is that of the shown amount, and the text shows the value as printing does.
+TEST(Money, ShowsTheRoundedValue) {
+    const double amounts[] = {
+        0,   0.0099,    0.01F,     0.015,    0.125,        0.5,           2.675F, 99.995, 999.995, 999.9949,
+        1e3, 9999.9999, 12'345.67, 99'999.5, 123'456.785F, 9'999'999.999, -0.02,  NAN,    INFINITY};
+    for (const double amount : amounts) {
+        for (const int width : {4, 7, 10}) {
+            for (const int decimals : {-2, 0, 2, 3}) {
+                for (const Decimals forced : {Decimals::AsConfigured, Decimals::Forced}) {
+                    const MoneyFormat format{.decChar = ',', .dolDecimals = decimals};
+                    const Money money = dolDec(amount, width, format, forced);
+                    EXPECT_EQ(dolDecValue(amount, width, format, forced), money.value)
+                        << amount << " in " << width << " with " << decimals;
+                    const int shown = forced == Decimals::Forced ? std::abs(decimals) : std::max(decimals, 0);
+                    std::array<char, 40> printed{};
+                    std::snprintf(printed.data(), printed.size(), "%*.*f", width, shown, money.value);
+                    std::string expected = printed.data();
+                    std::ranges::replace(expected, '.', ',');
+                    if (isBlank(money.text)) expected = std::string(width, ' ');
+                    EXPECT_EQ(money.text, expected) << amount << " in " << width << " with " << decimals;
+                }
+            }
+        }
+    }
 }
 
 TEST(Money, HalfACentGoesToTheEvenCentInEitherPrecision) {
@@ -74,6 +108,7 @@ TEST(Money, HalfACentGoesToTheEvenCentInEitherPrecision) {
          {std::pair{12.345, 12.34}, {1.005, 1.0}, {1.015, 1.02}, {2.675, 2.68}}) {
         EXPECT_EQ(dolDec(amount, 8, dollars).value, rounded);
         EXPECT_EQ(dolDec(static_cast<float>(amount), 8, dollars).value, rounded);
+        EXPECT_EQ(dolDecValue(static_cast<float>(amount), 8, dollars), rounded);
     }
 }
 
@@ -96,6 +131,37 @@ TEST(Money, SixDigitsKeepAnAmountToTheCentOrNot) {
     }
     EXPECT_EQ(mostKeptToTheCent(dollars), 9'999.99);
     EXPECT_EQ(mostKeptToTheCent({.dolDecimals = 0}), 999'999);
+}
+
+TEST(Money, ReadsTheAmountOfAText) {
+    const struct {
+        const char* text;
+        MoneyFormat format;
+        double amount;
+    } cases[] = {
+        {"  12.50", dollars, 12.5},
+        {"0.10", dollars, 0.1},
+        {"  .05", dollars, 0.05},
+        {"12.", dollars, 12},
+        {"-5.00", dollars, -5},
+        {"1 2.5", dollars, 12.5},
+        {"   ", dollars, 0},
+        {"", dollars, 0},
+        {"$7.25", dollars, 7.25},
+        {"12,50", marks, 12.5},
+        {"  DM12,50", marks, 12.5},
+        {"12.34", marks, 12.34},
+        {"98765432.19", dollars, 98765432.19},
+        {"12345678901234567.89", dollars, 12345678901234567.89},
+    };
+    for (const auto& [text, format, amount] : cases) EXPECT_EQ(amountOf(text, format), amount) << text;
+    // Every shown amount reads back as the number that its text is.
+    for (double amount = 0.01; amount < 200'000; amount = amount * 1.37 + 0.01) {
+        for (const int decimals : {0, 2, 3}) {
+            const std::string text = dolDec(amount, 12, {.dolDecimals = decimals}).text;
+            EXPECT_EQ(amountOf(text, {.dolDecimals = decimals}), valueOf(text)) << text;
+        }
+    }
 }
 
 TEST(Money, KeepsItsCentsAndDigitsInAnyCurrency) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "toolkit/values/packed.h"
 #include "toolkit/values/print_pattern.h"
@@ -76,6 +82,38 @@ TEST(Packed, WritesAndReadsTheStoredBytes) {
     for (const auto& [value, bytes, readBack] : cases) {
         EXPECT_EQ(fmks(value), bytes) << value;
         EXPECT_EQ(fcvs(bytes), readBack) << value;
+    }
+}
+
+// The bytes of a number rounded to six digits as the C library prints it.
+std::string printedBytes(float value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.5e", std::abs(static_cast<double>(value)));
+    const int exponent = std::atoi(&text[8]) + 1;
+    std::string bytes(4, '\0');
+    bytes[0] = static_cast<char>((value < 0 ? 0x80 : 0) | (exponent + 0x40));
+    const std::string digits = text[0] + std::string(&text[2], 5);
+    for (int i = 1; i <= 3; ++i)
+        bytes[i] = static_cast<char>((digits[2 * i - 2] - '0') << 4 | (digits[2 * i - 1] - '0'));
+    return bytes;
+}
+
+TEST(Packed, RoundsToSixDigitsAsPrintingDoes) {
+    // Halves of the sixth digit, which only the exact value can settle, and numbers on either side of a power
+    // of ten, among others spread over the range that a float keeps.
+    std::vector<float> values = {1234565,     1234575,  12345.65F, 0.1234565F, 999999.5F, 9999995,
+                                 99999.95F,   1000000,  999999.4F, 1e-15F,     1e15F,     0.000999999F,
+                                 3.4028e+14F, 2.5e-10F, 16777215,  8388608.5F, 0.3F,      1.0F / 3};
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 20'000; ++i) {
+        seed = seed * 1'664'525 + 1'013'904'223;
+        values.push_back(
+            std::ldexp(static_cast<float>(seed >> 8) / (1 << 24), static_cast<int>(seed % 80) - 40));
+        values.push_back(static_cast<float>(seed % 100'000'000) / 100);
+    }
+    for (const float value : values) {
+        EXPECT_EQ(fmks(value), printedBytes(value)) << value;
+        EXPECT_EQ(fmks(-value), printedBytes(-value)) << value;
     }
 }
 

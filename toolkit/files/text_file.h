@@ -41,6 +41,12 @@ public:
         std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += std::ssize(text);
     }
+    /// So many blanks.
+    void writeBlanks(std::int64_t count) {
+        if (count > pieceSize - used_) return writeAcross(std::string(count, ' '));
+        std::memset(buffer_.get() + used_, ' ', count);
+        used_ += count;
+    }
     /// The text and CR LF.
     void writeLine(std::string_view text = {}) {
         write(text);

@@ -14,9 +14,11 @@ ReportText& ReportText::control(std::string_view code) {
 }
 
 ReportText& ReportText::at(int column) {
-    constexpr std::string_view gap = "                                        ";
     if (column_ > std::max(column, 1)) endLine();
-    while (column_ < column) text(gap.substr(0, column - column_));
+    if (column_ < column) {
+        file_.writeBlanks(column - column_);
+        column_ = column;
+    }
     return *this;
 }
 

@@ -1,7 +1,10 @@
 #include "toolkit/values/money.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/text.h"
@@ -29,6 +32,39 @@ std::string withDecimals(std::string text, int decimals) {
     return text;
 }
 
+/// The amount in units of its last shown decimal, or nothing where it is shown blank.
+std::optional<double> unitsShown(double amount, int width, int shown) {
+    constexpr double smallest = 0.01F;  // as a float it is a hair less, and still a cent
+    constexpr double allowance = 0.0001;
+
+    const double limit = shown > 0 ? powerOfTen(width - shown + 1) - allowance : powerOfTen(width);
+    if (std::isnan(amount) || amount < smallest || amount >= limit) return std::nullopt;
+    const double shifted = shiftPoint(amount, shown);
+    return shown > 0 ? std::rint(shifted) : std::floor(shifted);
+}
+
+/// The units with the point before the last so many digits, right-justified in the width, or longer where
+/// they need more room.
+std::string unitsText(double units, int shown, char point, int width) {
+    constexpr double integerLimit = 1e18;
+    if (!(units < integerLimit)) return padLeft(fixedText(units, shown, point), width);
+    std::array<char, 24> digits{};
+    char* first = digits.end();
+    auto rest = static_cast<std::int64_t>(units);
+    for (int count = 0; rest > 0 || count <= shown; ++count, rest /= 10) {
+        if (shown > 0 && count == shown) *--first = point;
+        *--first = static_cast<char>('0' + rest % 10);
+    }
+    const auto length = static_cast<int>(digits.end() - first);
+    std::string text(std::max(width - length, 0), ' ');
+    text.append(first, digits.end());
+    return text;
+}
+
+int decimalsShown(const MoneyFormat& format, Decimals decimals) {
+    return decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
+}
+
 }  // namespace
 
 Money dolIn(std::string_view typed, const MoneyFormat& format) {
@@ -40,17 +76,15 @@ Money dolIn(std::string_view typed, const MoneyFormat& format) {
 }
 
 Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals) {
-    constexpr double smallest = 0.01F;  // as a float it is a hair less, and still a cent
-    constexpr double allowance = 0.0001;
+    const int shown = decimalsShown(format, decimals);
+    const std::optional<double> units = unitsShown(amount, width, shown);
+    if (!units) return {0, blanks(width)};
+    return {*units / powerOfTen(shown), unitsText(*units, shown, format.decChar, width)};
+}
 
-    const int shown =
-        decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
-    const double limit = shown > 0 ? powerOfTen(width - shown + 1) - allowance : powerOfTen(width);
-    if (std::isnan(amount) || amount < smallest || amount >= limit) return {0, blanks(width)};
-
-    const double shifted = shiftPoint(amount, shown);
-    const double units = shown > 0 ? std::rint(shifted) : std::floor(shifted);
-    return {units / powerOfTen(shown), padLeft(fixedText(units, shown, format.decChar), width)};
+double dolDecValue(double amount, int width, const MoneyFormat& format, Decimals decimals) {
+    const int shown = decimalsShown(format, decimals);
+    return unitsShown(amount, width, shown).value_or(0) / powerOfTen(shown);
 }
 
 Money dol2Str(double amount, int width, const MoneyFormat& format) {
@@ -72,7 +106,37 @@ double mostKeptToTheCent(const MoneyFormat& format) {
     return (powerOfTen(shortPackedDigits) - 1) / powerOfTen(std::abs(format.dolDecimals));
 }
 
+/// The amount of a text of plain digits with at most one decimal character, as a division of two whole
+/// numbers that a double holds exactly, which rounds as reading the text would; nothing for any other text.
+std::optional<double> plainAmount(std::string_view text, char decChar) {
+    constexpr int exactDigits = 15;
+    std::int64_t units = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (const char c : text) {
+        if (c == decChar && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9' && digits < exactDigits) {
+            units = units * 10 + (c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<double>(units) / powerOfTen(std::max(decimals, 0));
+}
+
 double amountOf(std::string_view text, const MoneyFormat& format) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::string_view trimmed =
+        first == std::string_view::npos ? "" : text.substr(first, last - first + 1);
+    if (trimmed.empty()) return 0;
+    if (format.currSymbol.empty() || !trimmed.starts_with(format.currSymbol)) {
+        if (const std::optional<double> plain = plainAmount(trimmed, format.decChar)) return *plain;
+    }
     std::string amount = trim(text);
     if (amount.starts_with(format.currSymbol)) amount.erase(0, format.currSymbol.size());
     return valueOf(withPoint(amount, format.decChar));

@@ -27,6 +27,9 @@ Money dolIn(std::string_view typed, const MoneyFormat& format);
 /// fraction is dropped. Less than 0.01, or far too much for the width, is blank and 0; an amount that is a
 /// digit or two too wide gives a longer text.
 Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decimals = Decimals::AsConfigured);
+/// The value of dolDec alone, for sums that show no text.
+double dolDecValue(double amount, int width, const MoneyFormat& format,
+                   Decimals decimals = Decimals::AsConfigured);
 
 /// As dolDec, with the currency symbol in front where there is room for it.
 Money dol2Str(double amount, int width, const MoneyFormat& format);

@@ -17,16 +17,6 @@ constexpr int doubleDigits = 16;
 /// Room for the digits of the largest double.
 using NumberBuffer = std::array<char, 320>;
 
-constexpr auto powersOfTen = [] {
-    std::array<double, 64> powers{};
-    long double power = 1;
-    for (double& entry : powers) {
-        entry = static_cast<double>(power);
-        power *= 10;
-    }
-    return powers;
-}();
-
 int limitedToInt(double whole) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(whole) ? 0 : static_cast<int>(std::clamp<double>(whole, Limits::min(), Limits::max()));
@@ -109,10 +99,6 @@ std::string twoDigits(int value) {
 
 double throughText(float value) {
     return valueOf(decimalText(value));
-}
-
-double powerOfTen(int exponent) {
-    return powersOfTen[std::clamp<int>(exponent, 0, powersOfTen.size() - 1)];
 }
 
 double shiftPoint(double value, int decimals) {

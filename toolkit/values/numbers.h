@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +37,21 @@ std::string twoDigits(int value);
 /// The double that a float's decimal text stands for: 12.34F gives 12.34, not 12.340000152.
 double throughText(float value);
 
+/// 10 to the powers from 0 to 63, as a double holds them.
+inline constexpr auto powersOfTen = [] {
+    std::array<double, 64> powers{};
+    long double power = 1;
+    for (double& entry : powers) {
+        entry = static_cast<double>(power);
+        power *= 10;
+    }
+    return powers;
+}();
+
 /// 10 to a power from 0 to 63.
-double powerOfTen(int exponent);
+inline double powerOfTen(int exponent) {
+    return powersOfTen[std::clamp<int>(exponent, 0, powersOfTen.size() - 1)];
+}
 
 /// `value` x 10^`decimals`, ready to be rounded. Where only binary error, a float's or a double's, keeps the
 /// result from being a whole number or a half, it is exactly that: 1.005 and 1.005F both give 100.5.

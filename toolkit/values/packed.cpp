@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/text.h"
@@ -29,10 +31,53 @@ struct PackedForm {
 constexpr PackedForm shortForm{4, 6, 6};
 constexpr PackedForm longForm{8, 15, 12};  // a sixteenth digit would be binary error
 
+/// The first digits of a number and the power of ten of the first, rounded as to_chars rounds them: to the
+/// nearest, a half to the even. A double tells the nearest of a few digits apart at once, except near a
+/// half: that and numbers far from 1 are left to to_chars.
+std::optional<std::pair<std::int64_t, int>> quickDigits(double magnitude, int digits) {
+    constexpr double nearHalf = 1e-6;  // the scaling errs by less than 1e-7 on 9 digits
+    constexpr int exactPowers = 22;
+
+    if (digits > 9 || !(magnitude > 1e-15 && magnitude < 1e15)) return std::nullopt;
+    int exponent = 0;
+    while (exponent < exactPowers && magnitude >= powerOfTen(exponent + 1)) ++exponent;
+    while (exponent > -exactPowers && magnitude < 1 / powerOfTen(-exponent)) --exponent;
+    const auto scaled = [&] {
+        const int shift = digits - 1 - exponent;
+        return shift >= 0 ? magnitude * powerOfTen(shift) : magnitude / powerOfTen(-shift);
+    };
+    double units = scaled();
+    if (units < powerOfTen(digits - 1)) {
+        --exponent;
+        units = scaled();
+    } else if (units >= powerOfTen(digits)) {
+        ++exponent;
+        units = scaled();
+    }
+    if (std::abs(digits - 1 - exponent) > exactPowers) return std::nullopt;
+    if (std::abs(units - std::floor(units) - 0.5) < nearHalf) return std::nullopt;
+    auto rounded = static_cast<std::int64_t>(std::rint(units));
+    if (rounded == static_cast<std::int64_t>(powerOfTen(digits))) {
+        rounded /= 10;
+        ++exponent;
+    }
+    return std::pair{rounded, exponent};
+}
+
 /// A number too small for the form is stored as 0, and one too large as the largest there is.
 std::string bcdPack(double value, const PackedForm& form) {
     std::string bytes(form.bytes, '\0');
     if (value == 0 || std::isnan(value)) return bytes;
+
+    if (const auto quick = quickDigits(std::abs(value), form.roundedDigits)) {
+        auto [units, exponent] = *quick;
+        bytes[0] = static_cast<char>((value < 0 ? signBit : 0) | (exponent + 1 + exponentBias));
+        for (int i = form.roundedDigits; i > form.storedDigits; --i) units /= 10;
+        for (int i = form.storedDigits / 2; i >= 1; --i, units /= 100) {
+            bytes[i] = static_cast<char>((units / 10 % 10) << 4 | units % 10);
+        }
+        return bytes;
+    }
 
     std::array<char, 32> text{};  // "d.ddde+xx"
     const char* const end =
@@ -63,12 +108,17 @@ double bcdUnpack(std::string_view bytes) {
     const int head = codeOf(bytes[0]);
     int exponent = (head & exponentBitsRead) + ((head & exponentBias) != 0 ? 0 : lowestExponent);
     std::int64_t digits = 0;
-    for (std::size_t half = 2; half < 2 * bytes.size(); ++half) {
-        const int byte = codeOf(bytes[half / 2]);
-        const int digit = half % 2 == 0 ? byte >> 4 : byte & 0x0F;
-        if (digit > 9) break;
-        digits = digits * 10 + digit;
-        --exponent;
+    for (const char pair : bytes.substr(1)) {
+        const int high = codeOf(pair) >> 4;
+        const int low = codeOf(pair) & 0x0F;
+        if (high > 9) break;
+        if (low > 9) {
+            digits = digits * 10 + high;
+            --exponent;
+            break;
+        }
+        digits = digits * 100 + high * 10 + low;
+        exponent -= 2;
     }
     if (digits == 0) return 0;
     const auto whole = static_cast<double>((head & signBit) != 0 ? -digits : digits);
