@@ -1,0 +1,34 @@
+#include "toolkit/platform/large_block.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace kova {
+namespace {
+
+/// The size of a large page, to which the block is aligned, so that all of it can be held in them.
+constexpr std::size_t largePage = std::size_t{2} << 20;
+
+}  // namespace
+
+LargeBlock::LargeBlock(std::size_t size) : size_(size) {
+    if (size == 0) return;
+    mappedSize_ = size + largePage;
+    mapped_ = mmap(nullptr, mappedSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped_ == MAP_FAILED) {
+        mapped_ = nullptr;
+        throw std::bad_alloc();
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(mapped_);
+    start_ = reinterpret_cast<void*>((address + largePage - 1) / largePage * largePage);
+    // Only a hint: without large pages the block works as well, if more slowly.
+    madvise(start_, size, MADV_HUGEPAGE);
+}
+
+LargeBlock::~LargeBlock() {
+    if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
+}
+
+}  // namespace kova
