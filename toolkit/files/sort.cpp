@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <string>
 #include <utility>
@@ -49,33 +50,47 @@ int bitsFor(std::uint64_t count) {
     return count < 2 ? 0 : std::bit_width(count - 1);
 }
 
-/// Orders the entries by bits `low` to `low + width`, from the last digit to the first; each pass keeps the
-/// order of the entries that share its digit. The counts of every digit are taken in one pass, and a digit
-/// that all entries share needs no pass of its own.
-void radixSort(std::span<Entry> entries, std::span<Entry> spare, int low, int width) {
-    const int passes = (width + widestDigit - 1) / widestDigit;
-    const int digitBits = (width + passes - 1) / passes;
-    const std::size_t values = std::size_t{1} << digitBits;
-    const Entry digitMask = values - 1;
-    std::vector<std::uint32_t> counts(passes * values);
-    for (const Entry entry : entries) {
-        for (int pass = 0; pass < passes; ++pass) {
-            ++counts[pass * values + (entry >> (low + pass * digitBits) & digitMask)];
+/// Orders entries by bits `low` to `low + width`, a digit at a time from the last to the first; each pass
+/// keeps the order of the entries that share its digit. The digits of every pass are counted before the
+/// first, as the entries are made, and a digit that all entries share needs no pass.
+class RadixSort {
+public:
+    RadixSort(int low, int width)
+        : low_(low),
+          passes_((width + widestDigit - 1) / widestDigit),
+          digitBits_((width + passes_ - 1) / passes_),
+          counts_(static_cast<std::size_t>(passes_) << digitBits_) {}
+
+    void count(Entry entry) {
+        for (int pass = 0; pass < passes_; ++pass) ++counts_[firstCount(pass) + digitOf(entry, pass)];
+    }
+
+    void sort(std::span<Entry> entries, std::span<Entry> spare) {
+        std::span<Entry> from = entries;
+        std::span<Entry> to = spare.first(entries.size());
+        for (int pass = 0; pass < passes_; ++pass) {
+            const auto starts = std::span(counts_).subspan(firstCount(pass), firstCount(1));
+            if (std::ranges::find(starts, entries.size()) != starts.end()) continue;
+            std::uint32_t start = 0;
+            for (std::uint32_t& count : starts) start += std::exchange(count, start);
+            for (const Entry entry : from) to[starts[digitOf(entry, pass)]++] = entry;
+            std::swap(from, to);
         }
+        if (from.data() != entries.data()) std::ranges::copy(from, entries.begin());
     }
-    std::span<Entry> from = entries;
-    std::span<Entry> to = spare.first(entries.size());
-    for (int pass = 0; pass < passes; ++pass) {
-        const std::span starts(counts.data() + pass * values, values);
-        if (std::ranges::find(starts, entries.size()) != starts.end()) continue;
-        std::uint32_t start = 0;
-        for (std::uint32_t& count : starts) start += std::exchange(count, start);
-        const int shift = low + pass * digitBits;
-        for (const Entry entry : from) to[starts[entry >> shift & digitMask]++] = entry;
-        std::swap(from, to);
+
+private:
+    /// Where the counts of a pass begin.
+    std::size_t firstCount(int pass) const { return static_cast<std::size_t>(pass) << digitBits_; }
+    std::size_t digitOf(Entry entry, int pass) const {
+        return entry >> (low_ + pass * digitBits_) & ((Entry{1} << digitBits_) - 1);
     }
-    if (from.data() != entries.data()) std::ranges::copy(from, entries.begin());
-}
+
+    int low_;
+    int passes_;
+    int digitBits_;
+    std::vector<std::uint32_t> counts_;
+};
 
 /// The records of a run in the order of their keys. Only the bytes in which some keys differ are looked at,
 /// as the others cannot change the order, and each of those only for as many bits as its values need: a
@@ -180,14 +195,17 @@ private:
     void sort() {
         const LargeBlock spareMemory(std::size_t{count_} * sizeof(Entry));
         spare_ = spareMemory.as<Entry>();
-        const std::span<Entry> all = entries();
-        for (std::uint32_t place = 0; place < count_; ++place) all[place] = place;
-        sortFrom(all, 0);
+        sortFrom(entries(), 0, true);
     }
 
     /// Entries that are in the order of the varying bytes of their keys before the one numbered `offset` go
-    /// on to the bytes from there.
-    void sortFrom(std::span<Entry> entries, std::size_t offset) {
+    /// on to the bytes from there. Entries that are `numbered` are still to be made: each stands for the
+    /// record at its own place.
+    void sortFrom(std::span<Entry> entries, std::size_t offset, bool numbered = false) {
+        if (numbered && (std::ssize(entries) < someEntries || varying_.empty())) {
+            std::iota(entries.begin(), entries.end(), Entry{0});
+            numbered = false;
+        }
         if (offset >= varying_.size()) return;
         if (std::ssize(entries) < fewEntries) {
             const auto rest = [&](Entry entry) {
@@ -206,23 +224,31 @@ private:
         while (end < varying_.size() && placeBits_ + codeBits + varying_[end].bits <= entryBits) {
             codeBits += varying_[end++].bits;
         }
-        for (Entry& entry : entries) {
-            const unsigned char* key = keyAt(placeOf(entry));
-            Entry code = 0;
-            for (std::size_t n = offset; n < end; ++n)
-                code = code << varying_[n].bits | varying_[n].code[key[varying_[n].at]];
-            entry = code << placeBits_ | placeOf(entry);
-        }
+        const auto code = [&](std::uint32_t place) {
+            const unsigned char* key = keyAt(place);
+            Entry bits = 0;
+            for (std::size_t n = offset; n < end; ++n) {
+                bits = bits << varying_[n].bits | varying_[n].code[key[varying_[n].at]];
+            }
+            return bits << placeBits_ | place;
+        };
         if (std::ssize(entries) < someEntries) {
+            for (Entry& entry : entries) entry = code(placeOf(entry));
             std::ranges::sort(entries);
         } else {
-            radixSort(entries, spare_, placeBits_, codeBits);
+            RadixSort radix(placeBits_, codeBits);
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                const auto place = numbered ? static_cast<std::uint32_t>(index) : placeOf(entries[index]);
+                entries[index] = code(place);
+                radix.count(entries[index]);
+            }
+            radix.sort(entries, spare_);
         }
         if (end == varying_.size()) return;
         for (auto first = entries.begin(); first != entries.end();) {
-            const Entry code = *first >> placeBits_;
+            const Entry shared = *first >> placeBits_;
             const auto last = std::find_if(first + 1, entries.end(),
-                                           [&](Entry entry) { return entry >> placeBits_ != code; });
+                                           [&](Entry entry) { return entry >> placeBits_ != shared; });
             if (last - first > 1) sortFrom(std::span(first, last), end);
             first = last;
         }
