@@ -8,7 +8,7 @@
 namespace kova {
 namespace {
 
-/// The size of a large page, to which the block is aligned, so that all of it can be held in them.
+/// The size of a large page. A block is aligned to it, so that all of the block can be held in them.
 constexpr std::size_t largePage = std::size_t{2} << 20;
 
 }  // namespace
@@ -23,8 +23,11 @@ LargeBlock::LargeBlock(std::size_t size) : size_(size) {
     }
     const auto address = reinterpret_cast<std::uintptr_t>(mapped_);
     start_ = reinterpret_cast<void*>((address + largePage - 1) / largePage * largePage);
-    // Only a hint: without large pages the block works as well, if more slowly.
+    // Both are only hints, and an older system may know neither: the block works as well without them. The
+    // block is filled at once, as its user is about to fill all of it, and one call costs less than a fault
+    // for each page.
     madvise(start_, size, MADV_HUGEPAGE);
+    madvise(start_, size, MADV_POPULATE_WRITE);
 }
 
 LargeBlock::~LargeBlock() {
