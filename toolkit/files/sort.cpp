@@ -236,11 +236,28 @@ private:
             for (Entry& entry : entries) entry = code(placeOf(entry));
             std::ranges::sort(entries);
         } else {
+            // For many entries each byte's codes are shifted into their places beforehand, so that those of
+            // one key can be looked up at once rather than one after another.
+            struct Shifted {
+                int at;
+                std::array<Entry, 256> code;
+            };
+            std::vector<Shifted> shifted;
+            int shift = placeBits_ + codeBits;
+            for (std::size_t n = offset; n < end; ++n) {
+                Shifted& byte = shifted.emplace_back(Shifted{.at = varying_[n].at, .code = {}});
+                shift -= varying_[n].bits;
+                for (int value = 0; value < 256; ++value)
+                    byte.code[value] = Entry{varying_[n].code[value]} << shift;
+            }
             RadixSort radix(placeBits_, codeBits);
             for (std::size_t index = 0; index < entries.size(); ++index) {
                 const auto place = numbered ? static_cast<std::uint32_t>(index) : placeOf(entries[index]);
-                entries[index] = code(place);
-                radix.count(entries[index]);
+                const unsigned char* key = keyAt(place);
+                Entry entry = place;
+                for (const Shifted& byte : shifted) entry |= byte.code[key[byte.at]];
+                entries[index] = entry;
+                radix.count(entry);
             }
             radix.sort(entries, spare_);
         }
