@@ -198,6 +198,48 @@ private:
         sortFrom(entries(), 0, true);
     }
 
+    /// A few entries are sorted by comparing the rest of their keys, from the varying byte numbered `offset`.
+    void sortByComparing(std::span<Entry> entries, std::size_t offset) const {
+        const auto rest = [&](Entry entry) {
+            return recordAt(placeOf(entry))
+                .substr(precedes_.key.position - 1 + varying_[offset].at,
+                        precedes_.key.width - varying_[offset].at);
+        };
+        std::ranges::stable_sort(entries, [&](Entry left, Entry right) {
+            const int comparison = rest(left).compare(rest(right));
+            return precedes_.order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
+        });
+    }
+
+    /// Codes many entries by the varying bytes from `offset` up to `end`, and counts their digits. Each
+    /// byte's codes are shifted into their places beforehand, so that those of one key can be looked up at
+    /// once rather than one after another.
+    void codeMany(std::span<Entry> entries, std::size_t offset, std::size_t end, bool numbered,
+                  RadixSort& radix) const {
+        struct Shifted {
+            int at;
+            std::array<Entry, 256> code;
+        };
+        std::vector<Shifted> shifted;
+        int shift = placeBits_;
+        for (std::size_t n = offset; n < end; ++n) shift += varying_[n].bits;
+        for (std::size_t n = offset; n < end; ++n) {
+            Shifted& byte = shifted.emplace_back(Shifted{.at = varying_[n].at, .code = {}});
+            shift -= varying_[n].bits;
+            for (int value = 0; value < 256; ++value) {
+                byte.code[value] = Entry{varying_[n].code[value]} << shift;
+            }
+        }
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const auto place = numbered ? static_cast<std::uint32_t>(index) : placeOf(entries[index]);
+            const unsigned char* key = keyAt(place);
+            Entry entry = place;
+            for (const Shifted& byte : shifted) entry |= byte.code[key[byte.at]];
+            entries[index] = entry;
+            radix.count(entry);
+        }
+    }
+
     /// Entries that are in the order of the varying bytes of their keys before the one numbered `offset` go
     /// on to the bytes from there. Entries that are `numbered` are still to be made: each stands for the
     /// record at its own place.
@@ -208,15 +250,7 @@ private:
         }
         if (offset >= varying_.size()) return;
         if (std::ssize(entries) < fewEntries) {
-            const auto rest = [&](Entry entry) {
-                return recordAt(placeOf(entry))
-                    .substr(precedes_.key.position - 1 + varying_[offset].at,
-                            precedes_.key.width - varying_[offset].at);
-            };
-            std::ranges::stable_sort(entries, [&](Entry left, Entry right) {
-                const int comparison = rest(left).compare(rest(right));
-                return precedes_.order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
-            });
+            sortByComparing(entries, offset);
             return;
         }
         std::size_t end = offset;
@@ -236,29 +270,8 @@ private:
             for (Entry& entry : entries) entry = code(placeOf(entry));
             std::ranges::sort(entries);
         } else {
-            // For many entries each byte's codes are shifted into their places beforehand, so that those of
-            // one key can be looked up at once rather than one after another.
-            struct Shifted {
-                int at;
-                std::array<Entry, 256> code;
-            };
-            std::vector<Shifted> shifted;
-            int shift = placeBits_ + codeBits;
-            for (std::size_t n = offset; n < end; ++n) {
-                Shifted& byte = shifted.emplace_back(Shifted{.at = varying_[n].at, .code = {}});
-                shift -= varying_[n].bits;
-                for (int value = 0; value < 256; ++value)
-                    byte.code[value] = Entry{varying_[n].code[value]} << shift;
-            }
             RadixSort radix(placeBits_, codeBits);
-            for (std::size_t index = 0; index < entries.size(); ++index) {
-                const auto place = numbered ? static_cast<std::uint32_t>(index) : placeOf(entries[index]);
-                const unsigned char* key = keyAt(place);
-                Entry entry = place;
-                for (const Shifted& byte : shifted) entry |= byte.code[key[byte.at]];
-                entries[index] = entry;
-                radix.count(entry);
-            }
+            codeMany(entries, offset, end, numbered, radix);
             radix.sort(entries, spare_);
         }
         if (end == varying_.size()) return;

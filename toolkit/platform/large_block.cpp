@@ -22,7 +22,7 @@ LargeBlock::LargeBlock(std::size_t size) : size_(size) {
         throw std::bad_alloc();
     }
     const auto address = reinterpret_cast<std::uintptr_t>(mapped_);
-    start_ = reinterpret_cast<void*>((address + largePage - 1) / largePage * largePage);
+    start_ = static_cast<char*>(mapped_) + ((largePage - address % largePage) % largePage);
     // Both are only hints, and an older system may know neither: the block works as well without them. The
     // block is filled at once, as its user is about to fill all of it, and one call costs less than a fault
     // for each page.
