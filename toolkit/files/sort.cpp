@@ -113,9 +113,9 @@ public:
     int count() const { return static_cast<int>(count_); }
     /// The record that comes at a place in the order, counted from 0.
     std::string_view operator[](int rank) const { return recordAt(placeOf(entries()[rank])); }
-    /// Copies the records from place `from` in the order up to `to` one after another into `bytes`. The
-    /// processor is asked for each record some way ahead, as it cannot guess which comes next; a record can
-    /// lie across two lines of its cache, so both ends are asked for.
+    /// Copies the records that come from place `from` in the order up to `to` one after another into `bytes`.
+    /// The processor is asked for each record some way ahead, as it cannot guess which comes next; a record
+    /// can lie across two lines of its cache, so both ends are asked for.
     void copy(int from, int to, std::span<char> bytes) const {
         constexpr int ahead = 16;
         const std::span<const Entry> all = entries();
@@ -191,7 +191,7 @@ private:
         }
     }
 
-    // Fresh memory costs more than the sorting does, so none of it is filled for nothing.
+    /// The radix sort moves the entries to a spare block and back, which is wanted only while it sorts.
     void sort() {
         const LargeBlock spareMemory(std::size_t{count_} * sizeof(Entry));
         spare_ = spareMemory.as<Entry>();
