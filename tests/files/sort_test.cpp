@@ -75,6 +75,59 @@ TEST_F(Sort, OrdersLongKeysByEveryByteAsUnsigned) {
     }
 }
 
+/// Keys whose varying bytes hold more than one number can, so that keys that tie on the first of them go on
+/// to the rest: some keys with most bytes alike, some with every byte alike, some with few values and many
+/// ties. Each record ends with its place, so that the order of equal keys shows.
+TEST_F(Sort, OrdersKeysThatTieAcrossManyBytes) {
+    constexpr int count = 5000;
+    struct Case {
+        const char* name;
+        int width;
+        int mostlyAlike;  ///< how many bytes from the first are nearly always the first of `values`
+        std::string_view values;
+    };
+    const std::string everyByte = [] {
+        std::string bytes;
+        for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"every value, ties deep", 30, 20, everyByte},
+        {"sixteen values, small groups tie", 14, 10, "ABCDEFGHIJKLMNOP"},
+        {"all alike", 9, 9, std::string_view("\x80", 1)},
+        {"two values", 3, 0, "BA"},
+    };
+    for (const Case& test : cases) {
+        const TextField key{2, test.width};
+        std::minstd_rand random(11);
+        std::vector<std::string> records;
+        for (int place = 0; place < count; ++place) {
+            std::string record = "#";
+            for (int n = 0; n < test.width; ++n) {
+                const bool alike = n < test.mostlyAlike && random() % 32 != 0;
+                record += alike ? test.values[0] : test.values[random() % test.values.size()];
+            }
+            records.push_back(record + rightJustify(decimalText(place), 5));
+        }
+        std::string unsortedRecords;
+        for (const std::string& record : records) unsortedRecords += record;
+        RecordFile work = files.createWork("MANYTIES", lengthOf(records.front()));
+        for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
+            std::vector<std::string> sorted = records;
+            std::ranges::stable_sort(sorted, [&](const std::string& left, const std::string& right) {
+                const int comparison = left.substr(1, test.width).compare(right.substr(1, test.width));
+                return order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
+            });
+            std::string expected;
+            for (const std::string& record : sorted) expected += record;
+            work.replaceAll(unsortedRecords);
+            EXPECT_EQ(sort(console, files, work, count, key, order), SortResult::InMemory);
+            EXPECT_TRUE(work.contents() == expected)
+                << test.name << (order == SortOrder::Ascending ? " up" : " down");
+        }
+    }
+}
+
 TEST_F(Sort, FillsItsBarUnlessThereIsNothingToSort) {
     sort(console, files, file, 1, TextField{1, 1});
     EXPECT_EQ(screen.row(25), "");

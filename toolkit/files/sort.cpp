@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "toolkit/files/page_cache.h"
+#include "toolkit/platform/large_block.h"
 #include "toolkit/values/numbers.h"
 
 namespace kova {
@@ -28,174 +32,267 @@ struct Precedes {
     }
 };
 
-/// Records read from a file, one after another.
-class Run {
-public:
-    /// `count` records from `first` onward.
-    Run(const RecordFile& file, int first, int count)
-        : size_(static_cast<std::size_t>(count) * file.recordLength()),
-          bytes_(std::make_unique_for_overwrite<char[]>(size_)) {
-        file.read(first, std::span(bytes_.get(), size_));
-    }
+/// A record's place in the run, in the low bits, below a code for some of the bytes of its key that orders as
+/// they do. No two entries are equal, and those whose codes are equal order by their places, so that any sort
+/// of the entries as numbers keeps equal keys in their order.
+using Entry = std::uint64_t;
 
-    std::string_view bytes() const { return {bytes_.get(), size_}; }
-
-private:
-    std::size_t size_;
-    std::unique_ptr<char[]> bytes_;
-};
-
-/// A record's place in the run, beside eight bytes of its key, which decide most comparisons alone.
-struct Keyed {
-    std::uint64_t prefix;
-    std::uint32_t place;
-};
-
-constexpr int prefixBytes = sizeof(Keyed::prefix);
-constexpr int digitValues = 256;
+constexpr int entryBits = sizeof(Entry) * CHAR_BIT;
 /// Fewer entries than this are sorted by comparing their keys.
 constexpr std::ptrdiff_t fewEntries = 64;
+/// Fewer entries than this are sorted as numbers by comparison, more by radix.
+constexpr std::ptrdiff_t someEntries = 2048;
+/// The widest digit of a radix pass: its counts stay in the fastest cache.
+constexpr int widestDigit = 11;
 
-unsigned digitOf(const Keyed& entry, int digit) {
-    return entry.prefix >> (CHAR_BIT * digit) & (digitValues - 1);
+/// The number of bits that tell `count` values apart.
+int bitsFor(std::uint64_t count) {
+    return count < 2 ? 0 : std::bit_width(count - 1);
 }
 
-/// Orders the entries by their prefixes a byte at a time, from the last byte to the first. Each pass keeps
-/// the order of those that share the byte, so the whole keeps the order of equal prefixes. A byte that all
-/// entries share needs no pass.
-void radixSort(std::span<Keyed> entries, std::span<Keyed> spare) {
-    using Counts = std::array<std::uint32_t, digitValues>;
-    std::array<Counts, prefixBytes> counts{};
-    for (const Keyed& entry : entries) {
-        for (int digit = 0; digit < prefixBytes; ++digit) ++counts[digit][digitOf(entry, digit)];
-    }
-    std::span<Keyed> from = entries;
-    std::span<Keyed> to = spare.first(entries.size());
-    for (int digit = 0; digit < prefixBytes; ++digit) {
-        Counts& starts = counts[digit];
-        if (std::ranges::find(starts, entries.size()) != starts.end()) continue;
-        std::uint32_t start = 0;
-        for (std::uint32_t& count : starts) start += std::exchange(count, start);
-        for (const Keyed& entry : from) to[starts[digitOf(entry, digit)]++] = entry;
-        std::swap(from, to);
-    }
-    if (from.data() != entries.data()) std::ranges::copy(from, entries.begin());
-}
+/// Orders entries by bits `low` to `low + width`, a digit at a time from the last to the first; each pass
+/// keeps the order of the entries that share its digit. The digits of every pass are counted before the
+/// first, as the entries are made, and a digit that all entries share needs no pass.
+class RadixSort {
+public:
+    RadixSort(int low, int width)
+        : low_(low),
+          passes_((width + widestDigit - 1) / widestDigit),
+          digitBits_((width + passes_ - 1) / passes_),
+          counts_(static_cast<std::size_t>(passes_) << digitBits_) {}
 
-/// The records of a run in the order of their keys, which it sorts eight bytes of the key at a time. Only the
-/// bytes in which some keys differ are looked at: the others cannot change the order.
+    void count(Entry entry) {
+        for (int pass = 0; pass < passes_; ++pass) ++counts_[firstCount(pass) + digitOf(entry, pass)];
+    }
+
+    void sort(std::span<Entry> entries, std::span<Entry> spare) {
+        std::span<Entry> from = entries;
+        std::span<Entry> to = spare.first(entries.size());
+        for (int pass = 0; pass < passes_; ++pass) {
+            const auto starts = std::span(counts_).subspan(firstCount(pass), firstCount(1));
+            if (std::ranges::find(starts, entries.size()) != starts.end()) continue;
+            std::uint32_t start = 0;
+            for (std::uint32_t& count : starts) start += std::exchange(count, start);
+            for (const Entry entry : from) to[starts[digitOf(entry, pass)]++] = entry;
+            std::swap(from, to);
+        }
+        if (from.data() != entries.data()) std::ranges::copy(from, entries.begin());
+    }
+
+private:
+    /// Where the counts of a pass begin.
+    std::size_t firstCount(int pass) const { return static_cast<std::size_t>(pass) << digitBits_; }
+    std::size_t digitOf(Entry entry, int pass) const {
+        return entry >> (low_ + pass * digitBits_) & ((Entry{1} << digitBits_) - 1);
+    }
+
+    int low_;
+    int passes_;
+    int digitBits_;
+    std::vector<std::uint32_t> counts_;
+};
+
+/// The records of a run in the order of their keys. Only the bytes in which some keys differ are looked at,
+/// as the others cannot change the order, and each of those only for as many bits as its values need: a
+/// byte that holds eleven values in all takes four bits. As many bytes as fit go into one sort; keys that
+/// tie there go on to the bytes that follow.
 class KeyOrder {
 public:
-    KeyOrder(std::string_view run, int recordLength, Precedes precedes)
-        : run_(run),
-          recordLength_(recordLength),
-          count_(static_cast<std::uint32_t>(run.size() / recordLength)),
+    /// `count` records from `first` onward.
+    KeyOrder(const RecordFile& file, int first, int count, Precedes precedes)
+        : recordLength_(file.recordLength()),
+          count_(static_cast<std::uint32_t>(count)),
           precedes_(precedes),
-          entries_(std::make_unique_for_overwrite<Keyed[]>(count_)) {
-        findVarying();
+          placeBits_(bitsFor(count_)),
+          run_(std::size_t{count_} * recordLength_),
+          entries_(std::size_t{count_} * sizeof(Entry)) {
+        read(file, first);
         sort();
     }
 
     int count() const { return static_cast<int>(count_); }
     /// The record that comes at a place in the order, counted from 0.
-    std::string_view operator[](int rank) const { return recordAt(entries_[rank].place); }
-    /// Lets the processor fetch a record that will soon be wanted, as it cannot guess which.
-    void prefetch(int rank) const {
-        if (rank < count()) __builtin_prefetch(recordAt(entries_[rank].place).data());
+    std::string_view operator[](int rank) const { return recordAt(placeOf(entries()[rank])); }
+    /// Copies the records that come from place `from` in the order up to `to` one after another into `bytes`.
+    /// The processor is asked for each record some way ahead, as it cannot guess which comes next; a record
+    /// can lie across two lines of its cache, so both ends are asked for.
+    void copy(int from, int to, std::span<char> bytes) const {
+        constexpr int ahead = 16;
+        const std::span<const Entry> all = entries();
+        char* into = bytes.data();
+        for (int rank = from; rank < to; ++rank) {
+            if (rank + ahead < count()) {
+                const char* coming = recordData(placeOf(all[rank + ahead]));
+                __builtin_prefetch(coming);
+                __builtin_prefetch(coming + recordLength_ - 1);
+            }
+            std::memcpy(into, recordData(placeOf(all[rank])), recordLength_);
+            into += recordLength_;
+        }
     }
 
 private:
-    // Fresh memory costs more than the sorting does, so none of it is filled for nothing.
-    void sort() {
-        const std::span<Keyed> entries(entries_.get(), count_);
-        const auto spareMemory = std::make_unique_for_overwrite<Keyed[]>(count_);
-        spare_ = std::span(spareMemory.get(), count_);
-        for (std::uint32_t place = 0; place < count_; ++place) entries[place].place = place;
-        sortFrom(entries, 0);
-    }
+    /// A byte of the key in which some keys differ, and what each of its values becomes in a code.
+    struct Varying {
+        int at = 0;  ///< counted from 0 in the key
+        int bits = 0;
+        std::array<std::uint8_t, 256> code{};
+    };
 
+    std::uint32_t placeOf(Entry entry) const {
+        return static_cast<std::uint32_t>(entry & ((Entry{1} << placeBits_) - 1));
+    }
+    std::span<Entry> entries() const { return entries_.as<Entry>(); }
+    const char* recordData(std::uint32_t place) const {
+        return run_.as<char>().data() + std::size_t{place} * recordLength_;
+    }
     std::string_view recordAt(std::uint32_t place) const {
-        return run_.substr(std::size_t{place} * recordLength_, recordLength_);
+        return {recordData(place), static_cast<std::size_t>(recordLength_)};
     }
-    std::string_view keyAt(std::uint32_t place) const {
-        return recordAt(place).substr(precedes_.key.position - 1, precedes_.key.width);
+    const unsigned char* keyAt(std::uint32_t place) const {
+        return reinterpret_cast<const unsigned char*>(recordData(place)) + precedes_.key.position - 1;
     }
 
-    /// Each record's key is compared with the first eight bytes at a time, and the differences gathered.
-    void findVarying() {
-        if (count_ == 0) return;
-        const std::string_view first = keyAt(0);
-        const std::size_t words = (first.size() + prefixBytes - 1) / prefixBytes;
-        const auto wordAt = [](std::string_view key, std::size_t word) {
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, key.data() + word * prefixBytes,
-                        std::min<std::size_t>(prefixBytes, key.size() - word * prefixBytes));
-            return bytes;
-        };
-        std::vector<std::uint64_t> firstWords(words);
-        std::vector<std::uint64_t> differences(words);
-        for (std::size_t word = 0; word < words; ++word) firstWords[word] = wordAt(first, word);
-        for (std::uint32_t place = 1; place < count_; ++place) {
-            const std::string_view key = keyAt(place);
-            for (std::size_t word = 0; word < words; ++word) {
-                differences[word] |= wordAt(key, word) ^ firstWords[word];
+    /// Reads the records a piece at a time, and notes which values each byte of their keys takes while the
+    /// piece is still at hand.
+    void read(const RecordFile& file, int first) {
+        const auto width = static_cast<std::size_t>(precedes_.key.width);
+        std::vector<std::array<bool, 256>> seen(width);
+        const auto piecePlaces =
+            static_cast<std::uint32_t>(std::max<std::int64_t>(longestPiece / recordLength_, 1));
+        for (std::uint32_t from = 0; from < count_; from += piecePlaces) {
+            const std::uint32_t to = std::min(count_, from + piecePlaces);
+            file.read(first + static_cast<int>(from),
+                      run_.as<char>().subspan(std::size_t{from} * recordLength_,
+                                              std::size_t{to - from} * recordLength_));
+            for (std::uint32_t place = from; place < to; ++place) {
+                const unsigned char* key = keyAt(place);
+                for (std::size_t n = 0; n < width; ++n) seen[n][key[n]] = true;
             }
         }
-        std::vector<unsigned char> differing(words * prefixBytes);
-        std::memcpy(differing.data(), differences.data(), differing.size());
-        for (std::size_t n = 0; n < first.size(); ++n) {
-            if (differing[n] != 0) varying_.push_back(static_cast<int>(n));
+        rankValues(seen);
+    }
+
+    /// Numbers the values of each byte that takes more than one from 0 up in their order: unsigned, and
+    /// inverted for a descending sort, so that the greatest comes first.
+    void rankValues(const std::vector<std::array<bool, 256>>& seen) {
+        for (std::size_t n = 0; n < seen.size(); ++n) {
+            const auto values = static_cast<int>(std::ranges::count(seen[n], true));
+            if (values < 2) continue;
+            Varying& byte =
+                varying_.emplace_back(Varying{.at = static_cast<int>(n), .bits = bitsFor(values)});
+            int rank = 0;
+            for (int value = 0; value < 256; ++value) {
+                if (!seen[n][value]) continue;
+                byte.code[value] = static_cast<std::uint8_t>(
+                    precedes_.order == SortOrder::Ascending ? rank : values - 1 - rank);
+                ++rank;
+            }
         }
     }
 
-    /// Eight of the bytes that vary, from the one numbered `offset`, as one number that orders as they do,
-    /// each byte unsigned; a descending sort has them inverted, so that the greatest comes first.
-    std::uint64_t prefixOf(std::uint32_t place, std::size_t offset) const {
-        const std::string_view key = keyAt(place);
-        const std::size_t end = std::min(varying_.size(), offset + prefixBytes);
-        std::uint64_t prefix = 0;
+    /// The radix sort moves the entries to a spare block and back, which is wanted only while it sorts.
+    void sort() {
+        const LargeBlock spareMemory(std::size_t{count_} * sizeof(Entry));
+        spare_ = spareMemory.as<Entry>();
+        sortFrom(entries(), 0, true);
+    }
+
+    /// A few entries are sorted by comparing the rest of their keys, from the varying byte numbered `offset`.
+    void sortByComparing(std::span<Entry> entries, std::size_t offset) const {
+        const auto rest = [&](Entry entry) {
+            return recordAt(placeOf(entry))
+                .substr(precedes_.key.position - 1 + varying_[offset].at,
+                        precedes_.key.width - varying_[offset].at);
+        };
+        std::ranges::stable_sort(entries, [&](Entry left, Entry right) {
+            const int comparison = rest(left).compare(rest(right));
+            return precedes_.order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
+        });
+    }
+
+    /// Codes many entries by the varying bytes from `offset` up to `end`, and counts their digits. Each
+    /// byte's codes are shifted into their places beforehand, so that those of one key can be looked up at
+    /// once rather than one after another.
+    void codeMany(std::span<Entry> entries, std::size_t offset, std::size_t end, bool numbered,
+                  RadixSort& radix) const {
+        struct Shifted {
+            int at;
+            std::array<Entry, 256> code;
+        };
+        std::vector<Shifted> shifted;
+        int shift = placeBits_;
+        for (std::size_t n = offset; n < end; ++n) shift += varying_[n].bits;
         for (std::size_t n = offset; n < end; ++n) {
-            prefix = prefix << CHAR_BIT | static_cast<unsigned char>(key[varying_[n]]);
+            Shifted& byte = shifted.emplace_back(Shifted{.at = varying_[n].at, .code = {}});
+            shift -= varying_[n].bits;
+            for (int value = 0; value < 256; ++value) {
+                byte.code[value] = Entry{varying_[n].code[value]} << shift;
+            }
         }
-        // The analyser cannot see that the run was read into before it is sorted.
-        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Assign)
-        prefix <<= CHAR_BIT * (offset + prefixBytes - end);
-        return precedes_.order == SortOrder::Ascending ? prefix : ~prefix;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const auto place = numbered ? static_cast<std::uint32_t>(index) : placeOf(entries[index]);
+            const unsigned char* key = keyAt(place);
+            Entry entry = place;
+            for (const Shifted& byte : shifted) entry |= byte.code[key[byte.at]];
+            entries[index] = entry;
+            radix.count(entry);
+        }
     }
 
-    /// Entries that are in the order of the bytes of their keys that vary before the one numbered `offset`
-    /// go on to the bytes from there.
-    void sortFrom(std::span<Keyed> entries, std::size_t offset) {
+    /// Entries that are in the order of the varying bytes of their keys before the one numbered `offset` go
+    /// on to the bytes from there. Entries that are `numbered` are still to be made: each stands for the
+    /// record at its own place.
+    void sortFrom(std::span<Entry> entries, std::size_t offset, bool numbered = false) {
+        if (numbered && (std::ssize(entries) < someEntries || varying_.empty())) {
+            std::iota(entries.begin(), entries.end(), Entry{0});
+            numbered = false;
+        }
         if (offset >= varying_.size()) return;
         if (std::ssize(entries) < fewEntries) {
-            const auto rest = [&](const Keyed& entry) { return keyAt(entry.place).substr(varying_[offset]); };
-            std::ranges::stable_sort(entries, [&](const Keyed& left, const Keyed& right) {
-                const int comparison = rest(left).compare(rest(right));
-                return precedes_.order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
-            });
+            sortByComparing(entries, offset);
             return;
         }
-        for (Keyed& entry : entries) entry.prefix = prefixOf(entry.place, offset);
-        radixSort(entries, spare_);
+        std::size_t end = offset;
+        int codeBits = 0;
+        while (end < varying_.size() && placeBits_ + codeBits + varying_[end].bits <= entryBits) {
+            codeBits += varying_[end++].bits;
+        }
+        const auto code = [&](std::uint32_t place) {
+            const unsigned char* key = keyAt(place);
+            Entry bits = 0;
+            for (std::size_t n = offset; n < end; ++n) {
+                bits = bits << varying_[n].bits | varying_[n].code[key[varying_[n].at]];
+            }
+            return bits << placeBits_ | place;
+        };
+        if (std::ssize(entries) < someEntries) {
+            for (Entry& entry : entries) entry = code(placeOf(entry));
+            std::ranges::sort(entries);
+        } else {
+            RadixSort radix(placeBits_, codeBits);
+            codeMany(entries, offset, end, numbered, radix);
+            radix.sort(entries, spare_);
+        }
+        if (end == varying_.size()) return;
         for (auto first = entries.begin(); first != entries.end();) {
+            const Entry shared = *first >> placeBits_;
             const auto last = std::find_if(first + 1, entries.end(),
-                                           [&](const Keyed& entry) { return entry.prefix != first->prefix; });
-            if (last - first > 1) sortFrom(std::span(first, last), offset + prefixBytes);
+                                           [&](Entry entry) { return entry >> placeBits_ != shared; });
+            if (last - first > 1) sortFrom(std::span(first, last), end);
             first = last;
         }
     }
 
-    std::string_view run_;
     int recordLength_;
     std::uint32_t count_;
     Precedes precedes_;
-    std::vector<int> varying_;  ///< the places in the key of the bytes in which some keys differ
-    std::unique_ptr<Keyed[]> entries_;
-    std::span<Keyed> spare_;  ///< while it sorts
+    int placeBits_;
+    LargeBlock run_;
+    LargeBlock entries_;
+    std::vector<Varying> varying_;
+    std::span<Entry> spare_;  ///< while it sorts
 };
-
-/// How many records before it needs one the writing asks for it.
-constexpr int prefetchAhead = 16;
 
 /// Sorts in the work buffer, with a bar that fills as the records go back.
 void memSort(Console& console, RecordFile& file, int count, Precedes precedes) {
@@ -203,19 +300,18 @@ void memSort(Console& console, RecordFile& file, int count, Precedes precedes) {
     constexpr std::int64_t barSteps = 50;
     console.printAt(statusRow, 1, Clr::Note,
                     "SORT: 0% |----|----|----|----|----|----|----|----|----|----| 100%");
-    const Run run(file, 1, count);
-    const KeyOrder sorted(run.bytes(), file.recordLength(), precedes);
+    const KeyOrder sorted(file, 1, count, precedes);
     // The records go back a stretch of the bar at a time: one write each, not one a record.
-    std::string stretch;
+    std::string stretch(static_cast<std::size_t>((count / barSteps + 1) * file.recordLength()), '\0');
     int written = 0;
     for (std::int64_t marked = 0; marked <= barSteps; ++marked) {
         const auto upTo = static_cast<int>(marked * count / barSteps);
-        stretch.clear();
-        for (int record = written; record < upTo; ++record) {
-            sorted.prefetch(record + prefetchAhead);
-            stretch += sorted[record];
+        if (upTo > written) {
+            const std::string_view bytes(stretch.data(),
+                                         static_cast<std::size_t>(upTo - written) * file.recordLength());
+            sorted.copy(written, upTo, stretch);
+            file.write(written + 1, bytes);
         }
-        if (!stretch.empty()) file.write(written + 1, stretch);
         written = upTo;
         console.printAt(statusRow, barColumn + static_cast<int>(marked), Clr::Prompt, ">");
     }
@@ -266,8 +362,7 @@ private:
 
     void makeRuns(int length) {
         for (int written = 0; written < count_;) {
-            const Run run(file_, written + 1, std::min(length, count_ - written));
-            const KeyOrder sorted(run.bytes(), file_.recordLength(), precedes_);
+            const KeyOrder sorted(file_, written + 1, std::min(length, count_ - written), precedes_);
             for (int rank = 0; rank < sorted.count(); ++rank) source_.write(++written, sorted[rank]);
         }
     }
