@@ -19,7 +19,7 @@ namespace kova {
 namespace {
 
 /// The children that were let go before they ended; 0 marks a free place. The signal handler reads it.
-std::array<std::atomic<pid_t>, 64> lettingGo{};
+std::array<std::atomic<pid_t>, 64> lettingGo{};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 /// Reaps those of the children let go that have ended. Safe in a signal handler.
 void reapLetGo() noexcept {
