@@ -78,15 +78,7 @@ TEST_F(Utilization, GroupsAsAsked) {
 }
 
 TEST_F(Utilization, DividesCompanyAndDepartmentAsTheWidthsAreStored) {
-    keepBooks([](TripKeep& books) {
-        sample::addPassenger(books, {"FROST", "FROST, AL", "GLOBEX  AUDIT"});
-        sample::addPassenger(books, {"GRANT", "GRANT, LEE", "GLOBEX  TAX"});
-    });
-    flies("N100KV", hop(900503, "101", {"FROST", "GRANT"}));
-    // Wider than the 14 characters that the two share: the logsheet would take them as one department.
-    for (int number = 1; const int width : {8, 8, 11, 11}) {
-        setCompany<CompanyInstallation>(CompanyInstallation::paxWidth(number++), width);
-    }
+    fliesGlobexWithWideStoredWidths();
     begins();
     user.presses(Key::F1);
     EXPECT_THAT(screen.text(), HasSubstr("Select Format Option"));

@@ -10,6 +10,18 @@
 namespace kova::test {
 namespace {
 
+/// The records one after another in the order that a plain stable sort on the key's bytes, unsigned, gives.
+std::string plainlySorted(std::vector<std::string> records, TextField key, SortOrder order) {
+    std::ranges::stable_sort(records, [&](const std::string& left, const std::string& right) {
+        const int comparison =
+            left.substr(key.position - 1, key.width).compare(right.substr(key.position - 1, key.width));
+        return order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
+    });
+    std::string text;
+    for (const std::string& record : records) text += record;
+    return text;
+}
+
 class Sort : public FilesTest {
 protected:
     SortResult sorted(SortOrder order) {
@@ -49,16 +61,6 @@ TEST_F(Sort, OrdersLongKeysByEveryByteAsUnsigned) {
         }
         records.push_back(record + rightJustify(decimalText(place), 4));
     }
-    const auto expected = [&](SortOrder order) {
-        std::vector<std::string> sorted = records;
-        std::ranges::stable_sort(sorted, [&](const std::string& left, const std::string& right) {
-            const int comparison = left.substr(2, key.width).compare(right.substr(2, key.width));
-            return order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
-        });
-        std::string text;
-        for (const std::string& record : sorted) text += record;
-        return text;
-    };
     std::string unsortedRecords;
     for (const std::string& record : records) unsortedRecords += record;
     RecordFile work = files.createWork("LONGKEYS", lengthOf(records.front()));
@@ -69,7 +71,7 @@ TEST_F(Sort, OrdersLongKeysByEveryByteAsUnsigned) {
             work.replaceAll(unsortedRecords);
             EXPECT_EQ(sort(console, files, work, count, key, order),
                       limit > count * 18 ? SortResult::InMemory : SortResult::OnDisk);
-            EXPECT_TRUE(work.contents() == expected(order))
+            EXPECT_TRUE(work.contents() == plainlySorted(records, key, order))
                 << limit << (order == SortOrder::Ascending ? " up" : " down");
         }
     }
@@ -113,13 +115,7 @@ TEST_F(Sort, OrdersKeysThatTieAcrossManyBytes) {
         for (const std::string& record : records) unsortedRecords += record;
         RecordFile work = files.createWork("MANYTIES", lengthOf(records.front()));
         for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
-            std::vector<std::string> sorted = records;
-            std::ranges::stable_sort(sorted, [&](const std::string& left, const std::string& right) {
-                const int comparison = left.substr(1, test.width).compare(right.substr(1, test.width));
-                return order == SortOrder::Ascending ? comparison < 0 : comparison > 0;
-            });
-            std::string expected;
-            for (const std::string& record : sorted) expected += record;
+            const std::string expected = plainlySorted(records, key, order);
             work.replaceAll(unsortedRecords);
             EXPECT_EQ(sort(console, files, work, count, key, order), SortResult::InMemory);
             EXPECT_TRUE(work.contents() == expected)

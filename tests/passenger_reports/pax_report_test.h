@@ -54,6 +54,19 @@ protected:
             .code = code, .method = ChargeMethod::Sifl, .purpose = Purpose::Personal, .chargeTo = chargeTo};
     }
 
+    /// Two passengers of one company whose stored widths (8/8/11/11) are wider than the 14 characters that
+    /// they share, flown together on one leg: the logsheet would take the whole text as one department.
+    void fliesGlobexWithWideStoredWidths() {
+        keepBooks([](TripKeep& books) {
+            sample::addPassenger(books, {"FROST", "FROST, AL", "GLOBEX  AUDIT"});
+            sample::addPassenger(books, {"GRANT", "GRANT, LEE", "GLOBEX  TAX"});
+        });
+        flies("N100KV", hop(900503, "101", {"FROST", "GRANT"}));
+        for (int number = 1; const int width : {8, 8, 11, 11}) {
+            setCompany<CompanyInstallation>(CompanyInstallation::paxWidth(number++), width);
+        }
+    }
+
     // clang-format off
 
     /// In May the legs cost 800, 900, 2400 + 150, 1800 and 3750: 9800 in all. The 1036 statute miles to KPBI

@@ -56,14 +56,7 @@ TEST_F(PassengerSummary, KeepsToTheCompanyAndDepartmentAskedFor) {
 }
 
 TEST_F(PassengerSummary, FiltersByTheWidthsAsStored) {
-    keepBooks([](TripKeep& books) {
-        sample::addPassenger(books, {"FROST", "FROST, AL", "GLOBEX  AUDIT"});
-        sample::addPassenger(books, {"GRANT", "GRANT, LEE", "GLOBEX  TAX"});
-    });
-    flies("N100KV", hop(900503, "101", {"FROST", "GRANT"}));
-    for (int number = 1; const int width : {8, 8, 11, 11}) {
-        setCompany<CompanyInstallation>(CompanyInstallation::paxWidth(number++), width);
-    }
+    fliesGlobexWithWideStoredWidths();
     asksForMay(ReptKind::PassengerSummary, {"GLOBEX", "AUDIT"});
     user.presses(Key::F3, Key::F3);
     EXPECT_THAT(linesWith("FROST"), Not(IsEmpty()));
