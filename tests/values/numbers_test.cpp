@@ -100,10 +100,14 @@ std::string printedBytes(float value) {
 
 TEST(Packed, RoundsToSixDigitsAsPrintingDoes) {
     // Halves of the sixth digit, which only the exact value can settle, and numbers on either side of a power
-    // of ten, among others spread over the range that a float keeps.
+    // of ten (the floats next to each power too), among others spread over the range that a float keeps.
     std::vector<float> values = {1234565,     1234575,  12345.65F, 0.1234565F, 999999.5F, 9999995,
                                  99999.95F,   1000000,  999999.4F, 1e-15F,     1e15F,     0.000999999F,
                                  3.4028e+14F, 2.5e-10F, 16777215,  8388608.5F, 0.3F,      1.0F / 3};
+    for (int exponent = -15; exponent <= 15; ++exponent) {
+        const auto power = static_cast<float>(std::pow(10.0, exponent));
+        values.insert(values.end(), {std::nextafter(power, 0.0F), power, std::nextafter(power, 1e30F)});
+    }
     std::uint32_t seed = 12345;
     for (int i = 0; i < 20'000; ++i) {
         seed = seed * 1'664'525 + 1'013'904'223;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -31,6 +32,13 @@ struct PackedForm {
 constexpr PackedForm shortForm{4, 6, 6};
 constexpr PackedForm longForm{8, 15, 12};  // a sixteenth digit would be binary error
 
+/// The byte of each number from 0 to 99: its tens in the high half, its units in the low.
+constexpr auto digitPairs = [] {
+    std::array<char, 100> pairs{};
+    for (int n = 0; n < 100; ++n) pairs[n] = static_cast<char>(n / 10 << 4 | n % 10);
+    return pairs;
+}();
+
 /// The first digits of a number and the power of ten of the first, rounded as to_chars rounds them: to the
 /// nearest, a half to the even. A double tells the nearest of a few digits apart at once, except near a
 /// half: that and numbers far from 1 are left to to_chars.
@@ -39,24 +47,25 @@ std::optional<std::pair<std::int64_t, int>> quickDigits(double magnitude, int di
     constexpr int exactPowers = 22;
 
     if (digits > 9 || !(magnitude > 1e-15 && magnitude < 1e15)) return std::nullopt;
-    int exponent = 0;
-    while (exponent < exactPowers && magnitude >= powerOfTen(exponent + 1)) ++exponent;
-    while (exponent > -exactPowers && magnitude < 1 / powerOfTen(-exponent)) --exponent;
+    // The power of two times log10(2) (1233 / 4096) gives the power of ten, or one less: then the number has
+    // a digit too many before the point.
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    int exponent = binaryExponent * 1233 >> 12;
+    if (std::abs(digits - exponent) > exactPowers) return std::nullopt;
     const auto scaled = [&] {
         const int shift = digits - 1 - exponent;
         return shift >= 0 ? magnitude * powerOfTen(shift) : magnitude / powerOfTen(-shift);
     };
     double units = scaled();
-    if (units < powerOfTen(digits - 1)) {
-        --exponent;
-        units = scaled();
-    } else if (units >= powerOfTen(digits)) {
+    if (units >= powerOfTen(digits)) {
         ++exponent;
         units = scaled();
     }
-    if (std::abs(digits - 1 - exponent) > exactPowers) return std::nullopt;
-    if (std::abs(units - std::floor(units) - 0.5) < nearHalf) return std::nullopt;
-    auto rounded = static_cast<std::int64_t>(std::rint(units));
+    if (!(units >= powerOfTen(digits - 1) && units < powerOfTen(digits))) return std::nullopt;
+    auto rounded = static_cast<std::int64_t>(units);  // at most 9 digits, so that this is the floor
+    const double fraction = units - static_cast<double>(rounded);
+    if (std::abs(fraction - 0.5) < nearHalf) return std::nullopt;
+    if (fraction > 0.5) ++rounded;
     if (rounded == static_cast<std::int64_t>(powerOfTen(digits))) {
         rounded /= 10;
         ++exponent;
@@ -73,9 +82,9 @@ std::string bcdPack(double value, const PackedForm& form) {
         auto [units, exponent] = *quick;
         bytes[0] = static_cast<char>((value < 0 ? signBit : 0) | (exponent + 1 + exponentBias));
         for (int i = form.roundedDigits; i > form.storedDigits; --i) units /= 10;
-        for (int i = form.storedDigits / 2; i >= 1; --i, units /= 100) {
-            bytes[i] = static_cast<char>((units / 10 % 10) << 4 | units % 10);
-        }
+        auto rest = static_cast<std::uint32_t>(units);
+        char* const pairs = bytes.data();
+        for (int i = form.storedDigits / 2; i >= 1; --i, rest /= 100) pairs[i] = digitPairs[rest % 100];
         return bytes;
     }
 
