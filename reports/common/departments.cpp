@@ -9,16 +9,20 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-bool passes(std::string_view part, std::string_view filter) {
-    const std::string_view wanted = withoutTrailingBlanks(filter);
+bool passes(std::string_view part, std::string_view wanted) {
     return wanted.empty() || withoutTrailingBlanks(part) == wanted;
 }
 
 }  // namespace
 
+Departments::Departments(const Selection& selection, const PaxWidths& widths)
+    : selection_(selection),
+      widths_(widths),
+      companyWanted_(withoutTrailingBlanks(selection.compFilter)),
+      departmentWanted_(withoutTrailingBlanks(selection.deptFilter)) {}
+
 bool Departments::passesFilters(std::string_view text) const {
-    return passes(companyOf(text), selection_.compFilter) &&
-           passes(departmentOf(text), selection_.deptFilter);
+    return passes(companyOf(text), companyWanted_) && passes(departmentOf(text), departmentWanted_);
 }
 
 std::string_view Departments::chgToKey(std::string_view text) const {

@@ -12,8 +12,7 @@ namespace kova {
 class Departments {
 public:
     /// The selection must outlive it.
-    Departments(const Selection& selection, const PaxWidths& widths)
-        : selection_(selection), widths_(widths) {}
+    Departments(const Selection& selection, const PaxWidths& widths);
 
     /// Whether a charge-to key has both a company and a department.
     bool paxCoDept() const { return widths_.compDept() && !byCompany() && !byDepartment(); }
@@ -38,6 +37,8 @@ public:
 private:
     const Selection& selection_;
     PaxWidths widths_;
+    std::string_view companyWanted_;     ///< the company filter without its trailing blanks
+    std::string_view departmentWanted_;  ///< and the department filter
 };
 
 /// "AUTHORIZER" when every aircraft of the selection is charged to authorizers, and else "DEPARTMENT".

@@ -62,6 +62,7 @@ public:
           deptReqOn_(program.console.settings().switches.has("DEPTREQ") ||
                      program.settings.company.option(ReportOptions::rptDeptReq)),
           recalc_(program.console.settings().switches.has("RECALC")),
+          passengers_(program.passengers),
           times_(program.console) {}
 
     bool run() {
@@ -159,6 +160,7 @@ private:
     }
 
     void putParty(const ReportedLeg& leg, const Party& party) {
+        if (!keeps(ChargeMethod::Normal, false)) return;
         Line line = common_;
         groupUnder(party, 0, line);
         line.set(Line::kind, party.kind);
@@ -175,10 +177,12 @@ private:
     /// A passenger as the leg's charge record has it.
     void putCharged(const ReportedLeg& leg, int slot, const std::optional<Party>& party,
                     const ChgRec& charges) {
+        const bool methodGiven = !charges.isBlank(ChgRec::method(slot));
+        if (!keeps(methodGiven ? charges[ChgRec::method(slot)] : ChargeMethod::Normal, true)) return;
         Line line = passengerLine(leg, slot);
         line.set(Line::chargeTo, charges[ChgRec::chargeTo(slot)]);
         line.set(Line::reason, charges[ChgRec::reason(slot)]);
-        if (!charges.isBlank(ChgRec::method(slot))) {
+        if (methodGiven) {
             line.set(Line::purpose, charges[ChgRec::purpose(slot)]);
             line.set(Line::method, charges[ChgRec::method(slot)]);
         }
@@ -197,6 +201,7 @@ private:
 
     /// A passenger of a leg without a charge record, as trips of older versions are.
     void putUnrecorded(const ReportedLeg& leg, int slot, const std::optional<Party>& party) {
+        if (!keeps(ChargeMethod::Normal, true)) return;
         Line line = passengerLine(leg, slot);
         if (!party) {
             const std::optional<std::string> named = leg.deptText(slot);
@@ -216,8 +221,18 @@ private:
         return line;
     }
 
+    /// Whether the report has any use for a line of this charge method, with or without a passenger. The
+    /// lines that it would drop are not made at all.
+    bool keeps(ChargeMethod method, bool hasPassenger) const {
+        switch (selection_.reptKind) {
+        case ReptKind::PassengerSummary: return true;
+        case ReptKind::SiflSummary: return method == ChargeMethod::Sifl;
+        default: return hasPassenger;
+        }
+    }
+
     /// Files a line under its department, if the report is to have it.
-    void paxRecPut(Line line, std::string_view department) {
+    void paxRecPut(Line& line, std::string_view department) {
         if (!departments_.passesFilters(department) || !paxSelected(selection_, line[Line::passenger])) {
             return;
         }
@@ -240,7 +255,9 @@ private:
 
     /// A passenger's own company and department; blanks for one who is not on file.
     std::string departmentOf(std::string_view code) {
-        return ownDepartment(program_.passengers, code).value_or(blanks(PassengerRec::companyDept.width));
+        const std::optional<PassengerRec>& passenger = passengers_.find(code);
+        return passenger ? std::string((*passenger)[PassengerRec::companyDept])
+                         : blanks(PassengerRec::companyDept.width);
     }
 
     OpsTally& program_;
@@ -253,6 +270,7 @@ private:
     bool deptReqOn_;  ///< a requester's passengers stay with their departments
     bool recalc_;     ///< no stored charge is believed
     Line common_;     ///< what the lines of the leg in hand have in common
+    PassengerLookups passengers_;
     CheckedTimes times_;
 };
 
