@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,15 +41,41 @@ struct Travel {
 /// By passenger code.
 using Travels = std::map<std::string, Travel>;
 
+/// A passenger code as a number, to tally by.
+std::uint64_t codeNumber(std::string_view code) {
+    static_assert(PaxWorkRec::passenger.width <= sizeof(std::uint64_t));
+    std::uint64_t number = 0;
+    std::memcpy(&number, code.data(), code.size());
+    return number;
+}
+
+std::string codeText(std::uint64_t number) {
+    std::string code(PaxWorkRec::passenger.width, ' ');
+    std::memcpy(code.data(), &number, code.size());
+    return code;
+}
+
 Travels travelsOf(const WorkRecords<PaxWorkRec>& lines) {
-    std::unordered_map<std::string, Travel> byCode;  // the lines are many and the passengers few
+    // The lines of a leg follow each other and share its distance and time, which are read once for them.
+    constexpr TextField legFigures = stretch(PaxWorkRec::time, PaxWorkRec::distance);
+    std::unordered_map<std::uint64_t, Travel> byCode;  // the lines are many and the passengers few
+    PaxWorkRec leg;
+    double distance = 0;
+    int minutes = 0;
     for (int number = 1; number <= lines.count(); ++number) {
         const PaxWorkRec line = lines.get(number);
-        Travel& travel = byCode[std::string(line[PaxWorkRec::passenger])];
-        travel.distance = std::rint(travel.distance + line.amount(PaxWorkRec::distance));
-        travel.minutes += line.minutes();
+        if (number == 1 || line.raw(legFigures) != leg.raw(legFigures)) {
+            leg = line;
+            distance = leg.amount(PaxWorkRec::distance);
+            minutes = leg.minutes();
+        }
+        Travel& travel = byCode[codeNumber(line[PaxWorkRec::passenger])];
+        travel.distance = std::rint(travel.distance + distance);
+        travel.minutes += minutes;
     }
-    return {byCode.begin(), byCode.end()};
+    Travels travels;
+    for (const auto& [code, travel] : byCode) travels.emplace(codeText(code), travel);
+    return travels;
 }
 
 /// A row with the passenger's name and department.
