@@ -238,10 +238,13 @@ private:
         }
         line.set(Line::chargeToKey, departments_.chgToKey(department));
         const bool sifl = line[Line::method] == ChargeMethod::Sifl;
-        if (selection_.reptKind == ReptKind::PassengerSummary) {
-            sifl ? slfRecPut(line) : work_.lines.append(line);
-        } else if (selection_.reptKind == ReptKind::SiflSummary ? sifl : line.hasPassenger()) {
-            work_.lines.append(line);
+        switch (selection_.reptKind) {
+        case ReptKind::PassengerSummary: sifl ? slfRecPut(line) : work_.lines.append(line); break;
+        case ReptKind::SiflSummary:
+            if (sifl) work_.lines.append(line);
+            break;
+        default:
+            if (line.hasPassenger()) work_.travels.add(line);
         }
     }
 

@@ -32,7 +32,7 @@ bool report(OpsTally& program, const Selection& selection) {
         return false;
     }
     switch (selection.reptKind) {
-    case ReptKind::PassengerSurvey: paxSurvey(program, selection, work.lines); break;
+    case ReptKind::PassengerSurvey: paxSurvey(program, selection, work.travels); break;
     case ReptKind::SiflSummary: siflSummary(program, selection, work.lines); break;
     default: groupedSummary(program, selection, work); break;
     }

@@ -2,7 +2,11 @@
 
 // The work files that lie between the trip files and the text of a passenger report.
 
+#include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "records/charges.h"
 #include "reports/common/figures.h"
@@ -84,14 +88,37 @@ struct ChgSumRec : Record<74> {
     static constexpr TextField chargeToKey{61, 14};
 };
 
+/// How far and how long passengers have flown, added up line by line in the order of the lines.
+class PaxTravels {
+public:
+    struct Travel {
+        double distance = 0;  ///< a whole number
+        std::int64_t minutes = 0;
+    };
+
+    void add(const PaxWorkRec& line);
+    int lineCount() const { return lineCount_; }
+    /// By passenger code.
+    std::map<std::string, Travel> byCode() const;
+
+private:
+    std::unordered_map<std::uint64_t, Travel> byCode_;  // by the code's bytes; the passengers are few
+    int lineCount_ = 0;
+    // The lines of a leg follow each other and share its distance and time, which are read once for them.
+    PaxWorkRec leg_;
+    double legDistance_ = 0;
+    int legMinutes_ = 0;
+};
+
 /// What the extraction has found.
 struct PaxWork {
     explicit PaxWork(OpsTally& program) : lines(program, "TEMP.RPT"), siflLines(program, "TEMP.SLF") {}
 
-    WorkRecords<PaxWorkRec> lines;
+    WorkRecords<PaxWorkRec> lines;       ///< of the passenger summary and the SIFL summary
     WorkRecords<SiflWorkRec> siflLines;  ///< of the passenger summary only
+    PaxTravels travels;                  ///< of the survey, which needs no more of its lines
 
-    bool empty() const { return lines.count() == 0 && siflLines.count() == 0; }
+    bool empty() const { return lines.count() == 0 && siflLines.count() == 0 && travels.lineCount() == 0; }
 };
 
 }  // namespace kova

@@ -2,12 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "reports/passengers/pax_pages.h"
 
@@ -33,50 +30,7 @@ constexpr std::array<SortField, 5> sortFields{{
     {"Usage", SurveyRow::usage},
 }};
 
-struct Travel {
-    double distance = 0;  ///< a whole number
-    std::int64_t minutes = 0;
-};
-
-/// By passenger code.
-using Travels = std::map<std::string, Travel>;
-
-/// A passenger code as a number, to tally by.
-std::uint64_t codeNumber(std::string_view code) {
-    static_assert(PaxWorkRec::passenger.width <= sizeof(std::uint64_t));
-    std::uint64_t number = 0;
-    std::memcpy(&number, code.data(), code.size());
-    return number;
-}
-
-std::string codeText(std::uint64_t number) {
-    std::string code(PaxWorkRec::passenger.width, ' ');
-    std::memcpy(code.data(), &number, code.size());
-    return code;
-}
-
-Travels travelsOf(const WorkRecords<PaxWorkRec>& lines) {
-    // The lines of a leg follow each other and share its distance and time, which are read once for them.
-    constexpr TextField legFigures = stretch(PaxWorkRec::time, PaxWorkRec::distance);
-    std::unordered_map<std::uint64_t, Travel> byCode;  // the lines are many and the passengers few
-    PaxWorkRec leg;
-    double distance = 0;
-    int minutes = 0;
-    for (int number = 1; number <= lines.count(); ++number) {
-        const PaxWorkRec line = lines.get(number);
-        if (number == 1 || line.raw(legFigures) != leg.raw(legFigures)) {
-            leg = line;
-            distance = leg.amount(PaxWorkRec::distance);
-            minutes = leg.minutes();
-        }
-        Travel& travel = byCode[codeNumber(line[PaxWorkRec::passenger])];
-        travel.distance = std::rint(travel.distance + distance);
-        travel.minutes += minutes;
-    }
-    Travels travels;
-    for (const auto& [code, travel] : byCode) travels.emplace(codeText(code), travel);
-    return travels;
-}
+using Travels = std::map<std::string, PaxTravels::Travel>;
 
 /// A row with the passenger's name and department.
 SurveyRow namedRow(OpsTally& program, const Departments& departments, std::string_view code) {
@@ -127,9 +81,9 @@ void print(PaxPages& out, const WorkRecords<SurveyRow>& rows) {
 
 }  // namespace
 
-void paxSurvey(OpsTally& program, const Selection& selection, const WorkRecords<PaxWorkRec>& lines) {
+void paxSurvey(OpsTally& program, const Selection& selection, const PaxTravels& travels) {
     WorkRecords<SurveyRow> rows(program, "TEMP2.RPT");
-    fillRows(program, selection, travelsOf(lines), rows);
+    fillRows(program, selection, travels.byCode(), rows);
     if (!rows.sortOn(SurveyRow::name)) return;
     showSortable(program, selection,
                  {.corner = sortWindow,

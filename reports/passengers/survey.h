@@ -6,6 +6,6 @@
 namespace kova {
 
 /// Writes and offers the passenger survey: how far and how long each passenger has flown.
-void paxSurvey(OpsTally& program, const Selection& selection, const WorkRecords<PaxWorkRec>& lines);
+void paxSurvey(OpsTally& program, const Selection& selection, const PaxTravels& travels);
 
 }  // namespace kova
