@@ -41,6 +41,11 @@ SiflWorkRec siflRecordOf(const Line& line) {
     return record;
 }
 
+/// A slot's charge method; one left blank is the normal one.
+ChargeMethod methodOf(const ChgRec& charges, int slot) {
+    return charges.isBlank(ChgRec::method(slot)) ? ChargeMethod::Normal : charges[ChgRec::method(slot)];
+}
+
 /// Lists a line under a party. A requester always sits in the first slot.
 void groupUnder(const Party& party, int slot, Line& line) {
     line.set(Line::groupPassenger, party.code);
@@ -77,9 +82,13 @@ public:
 private:
     void takeLeg(const ReportedLeg& leg) {
         if (!program_.settings.legTypes.takesNames(leg.record[TripLeg::legType])) return;
-        common_ = commonPart(leg);
         // A trip of the older layout, which has no crew grid, is read by its extension records alone.
         const std::optional<ChgRec> charges = leg.header.hasCrewGrid() ? leg.chargeRecord() : std::nullopt;
+        if (!givesLines(leg, charges)) {
+            legTime(leg);  // a stored time that is no time is complained of all the same
+            return;
+        }
+        common_ = commonPart(leg);
         const std::optional<Party> party = charges ? partyOf(leg, *charges) : partyOf(leg);
         if (party && !departments_.passesFilters(party->department)) return;
 
@@ -92,6 +101,18 @@ private:
                 putUnrecorded(leg, slot, party);
             }
         }
+    }
+
+    /// Whether the leg can give the report any line: the SIFL summary has none from most legs.
+    bool givesLines(const ReportedLeg& leg, const std::optional<ChgRec>& charges) const {
+        if (keeps(ChargeMethod::Normal, false)) return true;
+        for (int slot = 1; slot <= seats_; ++slot) {
+            if (leg.hasPassenger(slot) &&
+                keeps(charges ? methodOf(*charges, slot) : ChargeMethod::Normal, true)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     Line commonPart(const ReportedLeg& leg) {
@@ -177,12 +198,11 @@ private:
     /// A passenger as the leg's charge record has it.
     void putCharged(const ReportedLeg& leg, int slot, const std::optional<Party>& party,
                     const ChgRec& charges) {
-        const bool methodGiven = !charges.isBlank(ChgRec::method(slot));
-        if (!keeps(methodGiven ? charges[ChgRec::method(slot)] : ChargeMethod::Normal, true)) return;
+        if (!keeps(methodOf(charges, slot), true)) return;
         Line line = passengerLine(leg, slot);
         line.set(Line::chargeTo, charges[ChgRec::chargeTo(slot)]);
         line.set(Line::reason, charges[ChgRec::reason(slot)]);
-        if (methodGiven) {
+        if (!charges.isBlank(ChgRec::method(slot))) {
             line.set(Line::purpose, charges[ChgRec::purpose(slot)]);
             line.set(Line::method, charges[ChgRec::method(slot)]);
         }
