@@ -1,8 +1,11 @@
 #include "reports/passengers/sifl_summary.h"
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "reports/common/lookups.h"
 #include "reports/passengers/pax_pages.h"
@@ -54,7 +57,13 @@ struct SiflTotal {
 };
 
 /// By name.
-using SiflTotals = std::map<std::string, SiflTotal>;
+using SiflTotals = std::map<std::string, SiflTotal, std::less<>>;
+
+void addTo(SiflTotals& totals, std::string_view name, const SiflTotal& share) {
+    auto total = totals.find(name);
+    if (total == totals.end()) total = totals.emplace(name, SiflTotal()).first;
+    total->second.add(share);
+}
 
 /// A list of totals at the end of the report.
 struct TotalList {
@@ -154,8 +163,8 @@ private:
             rows_.append(row);
 
             const SiflTotal share{static_cast<double>(distance), charge.value};
-            ofPassenger[std::string(row[SiflRow::passenger])].add(share);
-            ofChargeTo[std::string(row[SiflRow::chargeTo])].add(share);
+            addTo(ofPassenger, row[SiflRow::passenger], share);
+            addTo(ofChargeTo, row[SiflRow::chargeTo], share);
         }
         fill(byPassenger_, ofPassenger);
         fill(byChargeTo_, ofChargeTo);
@@ -169,10 +178,15 @@ private:
         row.set(SiflRow::aircraft, line[PaxWorkRec::aircraft]);
         row.set(SiflRow::from, line[PaxWorkRec::from]);
         row.set(SiflRow::to, line[PaxWorkRec::to]);
-        row.set(SiflRow::passenger, passengers_.nameOr(code, code));
-        row.set(SiflRow::chargeTo,
-                passengers_.nameOr(line[PaxWorkRec::chargeTo], line[PaxWorkRec::chargeToKey]));
+        row.set(SiflRow::passenger, nameOr(code, code));
+        row.set(SiflRow::chargeTo, nameOr(line[PaxWorkRec::chargeTo], line[PaxWorkRec::chargeToKey]));
         return row;
+    }
+
+    /// The name of the passenger with the code, or else the other text.
+    std::string_view nameOr(std::string_view code, std::string_view otherwise) {
+        const std::optional<PassengerRec>& passenger = passengers_.find(code);
+        return passenger ? (*passenger)[PassengerRec::name] : otherwise;
     }
 
     void fill(TotalList& list, const SiflTotals& totals) const {
