@@ -1,11 +1,14 @@
 #include "reports/passengers/sifl_summary.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "reports/common/lookups.h"
 #include "reports/passengers/pax_pages.h"
@@ -56,8 +59,13 @@ struct SiflTotal {
     }
 };
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 /// By name.
-using SiflTotals = std::map<std::string, SiflTotal, std::less<>>;
+using SiflTotals = std::unordered_map<std::string, SiflTotal, NameHash, std::equal_to<>>;
 
 void addTo(SiflTotals& totals, std::string_view name, const SiflTotal& share) {
     auto total = totals.find(name);
@@ -189,8 +197,14 @@ private:
         return passenger ? (*passenger)[PassengerRec::name] : otherwise;
     }
 
+    /// In the order of the names.
     void fill(TotalList& list, const SiflTotals& totals) const {
-        for (const auto& [name, total] : totals) {
+        std::vector<const SiflTotals::value_type*> byName;
+        byName.reserve(totals.size());
+        for (const auto& entry : totals) byName.push_back(&entry);
+        std::ranges::sort(byName, {}, [](const auto* entry) -> std::string_view { return entry->first; });
+        for (const auto* const entry : byName) {
+            const auto& [name, total] = *entry;
             SiflTotalRow row;
             row.set(SiflTotalRow::name, name);
             row.set(SiflTotalRow::distance, numFmt(total.distance, SiflTotalRow::distance.width, 0));
