@@ -74,7 +74,8 @@ std::optional<std::pair<std::int64_t, int>> quickDigits(double magnitude, int di
 }
 
 /// A number too small for the form is stored as 0, and one too large as the largest there is.
-std::string bcdPack(double value, const PackedForm& form) {
+template <PackedForm form>
+std::string bcdPack(double value) {
     std::string bytes(form.bytes, '\0');
     if (value == 0 || std::isnan(value)) return bytes;
 
@@ -137,7 +138,7 @@ double bcdUnpack(std::string_view bytes) {
 }  // namespace
 
 std::string fmks(float value) {
-    return bcdPack(value, shortForm);
+    return bcdPack<shortForm>(value);
 }
 
 float fcvs(std::string_view bytes) {
@@ -145,7 +146,7 @@ float fcvs(std::string_view bytes) {
 }
 
 std::string fmkd(double value) {
-    return bcdPack(value, longForm);
+    return bcdPack<longForm>(value);
 }
 
 double fcvd(std::string_view bytes) {
