@@ -67,6 +67,7 @@ public:
           deptReqOn_(program.console.settings().switches.has("DEPTREQ") ||
                      program.settings.company.option(ReportOptions::rptDeptReq)),
           recalc_(program.console.settings().switches.has("RECALC")),
+          aircraftPart_(aircraftPart(aircraft)),
           passengers_(program.passengers),
           times_(program.console) {}
 
@@ -74,6 +75,9 @@ public:
         while (trip_.next()) {
             workingTrip(program_.console, trip_.header()[TripHdr::dateText]);
             if (program_.console.escapeTyped()) return false;
+            tripPart_ = aircraftPart_;
+            tripPart_.set(Line::dateKey, trip_.header()[TripHdr::dateKey]);
+            tripPart_.set(Line::logNumber, trip_.header()[TripHdr::logNumber]);
             forEachLeg(trip_, [this](const ReportedLeg& leg) { takeLeg(leg); });
         }
         return true;
@@ -115,18 +119,22 @@ private:
         return false;
     }
 
-    Line commonPart(const ReportedLeg& leg) {
+    /// What the lines of all the aircraft's legs have in common.
+    static Line aircraftPart(const AircraftRec& aircraft) {
         Line line;
         line.set(Line::groupPassenger, Line::ungrouped);
         line.set(Line::requesterFlag, Line::notRequested);
-        line.set(Line::dateKey, leg.header[TripHdr::dateKey]);
-        line.set(Line::aircraft, aircraft_[AircraftRec::registration]);
-        line.set(Line::logNumber, leg.header[TripHdr::logNumber]);
-        line.set(Line::leg, twoDigits(leg.number));
+        line.set(Line::aircraft, aircraft[AircraftRec::registration]);
         line.set(Line::kind, LineKind::Passenger);
         line.set(Line::charge, 0);
         line.set(Line::purpose, Purpose::Business);
         line.set(Line::method, ChargeMethod::Normal);
+        return line;
+    }
+
+    Line commonPart(const ReportedLeg& leg) {
+        Line line = tripPart_;
+        line.set(Line::leg, twoDigits(leg.number));
         line.set(Line::from, leg.record[TripLeg::from]);
         line.set(Line::to, leg.record[TripLeg::to]);
         line.set(Line::time, legTime(leg));
@@ -292,7 +300,9 @@ private:
     int seats_;
     bool deptReqOn_;  ///< a requester's passengers stay with their departments
     bool recalc_;     ///< no stored charge is believed
-    Line common_;     ///< what the lines of the leg in hand have in common
+    Line aircraftPart_;
+    Line tripPart_;  ///< what the lines of the trip in hand have in common
+    Line common_;    ///< and of the leg in hand
     PassengerLookups passengers_;
     CheckedTimes times_;
 };
