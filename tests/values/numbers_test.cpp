@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/values/packed.h"
@@ -133,6 +134,39 @@ TEST(Packed, ReadsBlankAndGarbledFields) {
     EXPECT_FLOAT_EQ(fcvs("    "), 0.202020e-32F);
     EXPECT_EQ(fcvs("\x42\x12\xF5\x55"), 12);
     EXPECT_EQ(fcvd(""), 0);
+}
+
+// Packed bytes read half byte by half byte: the digits end at the first half byte that is none.
+double readByHalves(std::string_view bytes) {
+    const int head = static_cast<unsigned char>(bytes[0]);
+    int exponent = (head & 0x40) != 0 ? head & 0x1F : (head & 0x1F) - 32;
+    std::int64_t digits = 0;
+    for (std::size_t half = 2; half < 2 * bytes.size(); ++half) {
+        const int digit = static_cast<unsigned char>(bytes[half / 2]) >> (half % 2 == 0 ? 4 : 0) & 0x0F;
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+        --exponent;
+    }
+    if (digits == 0) return 0;
+    const double whole = static_cast<double>((head & 0x80) != 0 ? -digits : digits);
+    return exponent < 0 ? whole / powerOfTen(-exponent) : whole * powerOfTen(exponent);
+}
+
+TEST(Packed, ReadsAnyBytesAsTheirHalvesSay) {
+    std::uint32_t seed = 54321;
+    const auto next = [&] { return seed = seed * 1'664'525 + 1'013'904'223; };
+    for (int i = 0; i < 20'000; ++i) {
+        std::string bytes(8, '\0');
+        for (char& byte : bytes) {
+            // Mostly digits, now and then a half byte that is none, in either half.
+            const auto half = [&] { return next() % 10 == 0 ? 10 + next() % 6 : next() % 10; };
+            byte = static_cast<char>(i % 4 == 0 ? next() >> 24 : half() << 4 | half());
+        }
+        bytes[0] = static_cast<char>(next() >> 24);
+        EXPECT_EQ(fcvd(bytes), readByHalves(bytes)) << testing::PrintToString(bytes);
+        EXPECT_EQ(fcvs(bytes), static_cast<float>(readByHalves(bytes.substr(0, 4))))
+            << testing::PrintToString(bytes);
+    }
 }
 
 TEST(PrintPattern, LaysOutNumbers) {

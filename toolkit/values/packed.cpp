@@ -39,6 +39,17 @@ constexpr auto digitPairs = [] {
     return pairs;
 }();
 
+/// The number of the two digits in each byte, or -1 where a half of it is no digit.
+constexpr auto pairValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const int high = byte >> 4;
+        const int low = byte & 0x0F;
+        values[byte] = static_cast<std::int8_t>(high <= 9 && low <= 9 ? high * 10 + low : -1);
+    }
+    return values;
+}();
+
 /// The first digits of a number and the power of ten of the first, rounded as to_chars rounds them: to the
 /// nearest, a half to the even. A double tells the nearest of a few digits apart at once, except near a
 /// half: that and numbers far from 1 are left to to_chars.
@@ -119,15 +130,16 @@ double bcdUnpack(std::string_view bytes) {
     int exponent = (head & exponentBitsRead) + ((head & exponentBias) != 0 ? 0 : lowestExponent);
     std::int64_t digits = 0;
     for (const char pair : bytes.substr(1)) {
-        const int high = codeOf(pair) >> 4;
-        const int low = codeOf(pair) & 0x0F;
-        if (high > 9) break;
-        if (low > 9) {
-            digits = digits * 10 + high;
-            --exponent;
+        const int both = pairValues[codeOf(pair)];
+        if (both < 0) {
+            const int high = codeOf(pair) >> 4;
+            if (high <= 9) {
+                digits = digits * 10 + high;
+                --exponent;
+            }
             break;
         }
-        digits = digits * 100 + high * 10 + low;
+        digits = digits * 100 + both;
         exponent -= 2;
     }
     if (digits == 0) return 0;
