@@ -21,7 +21,7 @@ Departments::Departments(const Selection& selection, const PaxWidths& widths)
       companyWanted_(withoutTrailingBlanks(selection.compFilter)),
       departmentWanted_(withoutTrailingBlanks(selection.deptFilter)) {}
 
-bool Departments::passesFilters(std::string_view text) const {
+bool Departments::passesSomeFilter(std::string_view text) const {
     return passes(companyOf(text), companyWanted_) && passes(departmentOf(text), departmentWanted_);
 }
 

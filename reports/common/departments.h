@@ -25,7 +25,9 @@ public:
     }
 
     /// Whether a text is of the company and the department that were asked for.
-    bool passesFilters(std::string_view text) const;
+    bool passesFilters(std::string_view text) const {
+        return (companyWanted_.empty() && departmentWanted_.empty()) || passesSomeFilter(text);
+    }
     /// The part of a text by which the report is grouped.
     std::string_view chgToKey(std::string_view text) const;
 
@@ -35,6 +37,8 @@ public:
     std::string name(std::string_view key) const;
 
 private:
+    bool passesSomeFilter(std::string_view text) const;
+
     const Selection& selection_;
     PaxWidths widths_;
     std::string_view companyWanted_;     ///< the company filter without its trailing blanks
