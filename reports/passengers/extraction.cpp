@@ -66,7 +66,9 @@ public:
           seats_(aircraft.maxPax()),
           deptReqOn_(program.console.settings().switches.has("DEPTREQ") ||
                      program.settings.company.option(ReportOptions::rptDeptReq)),
-          recalc_(program.console.settings().switches.has("RECALC")),
+          // The survey counts miles and hours alone.
+          readsCharges_(!program.console.settings().switches.has("RECALC") &&
+                        selection.reptKind != ReptKind::PassengerSurvey),
           aircraftPart_(aircraftPart(aircraft)),
           passengers_(program.passengers),
           times_(program.console) {}
@@ -160,7 +162,7 @@ private:
     std::optional<Party> partyOf(const ReportedLeg& leg, const ChgRec& charges) {
         const ChargeTo mode = charges[ChgRec::chargeToMode];
         if (mode != ChargeTo::Requestor && mode != ChargeTo::Authorizer) return std::nullopt;
-        const double amount = recalc_ ? 0 : leg.partyAmount();
+        const double amount = readsCharges_ ? leg.partyAmount() : 0;
         if (mode == ChargeTo::Requestor) return makeParty(LineKind::Requester, leg.paxCode(1), amount);
         return makeParty(LineKind::Authorizer, leg.record[TripLeg::partyCode], amount);
     }
@@ -278,7 +280,9 @@ private:
 
     void slfRecPut(const Line& line) { work_.siflLines.append(siflRecordOf(line)); }
 
-    double chargeOf(const ReportedLeg& leg, int slot) const { return recalc_ ? 0 : leg.slotCharge(slot); }
+    double chargeOf(const ReportedLeg& leg, int slot) const {
+        return readsCharges_ ? leg.slotCharge(slot) : 0;
+    }
 
     double rounded(double charge) const {
         return dolDecValue(charge, chargeWidth, program_.console.settings().money);
@@ -298,8 +302,8 @@ private:
     Departments departments_;
     TripReader trip_;
     int seats_;
-    bool deptReqOn_;  ///< a requester's passengers stay with their departments
-    bool recalc_;     ///< no stored charge is believed
+    bool deptReqOn_;     ///< a requester's passengers stay with their departments
+    bool readsCharges_;  ///< false where no stored charge is believed, or none is needed
     Line aircraftPart_;
     Line tripPart_;  ///< what the lines of the trip in hand have in common
     Line common_;    ///< and of the leg in hand
