@@ -113,8 +113,8 @@ private:
     bool givesLines(const ReportedLeg& leg, const std::optional<ChgRec>& charges) const {
         if (keeps(ChargeMethod::Normal, false)) return true;
         for (int slot = 1; slot <= seats_; ++slot) {
-            if (leg.hasPassenger(slot) &&
-                keeps(charges ? methodOf(*charges, slot) : ChargeMethod::Normal, true)) {
+            if (keeps(charges ? methodOf(*charges, slot) : ChargeMethod::Normal, true) &&
+                leg.hasPassenger(slot)) {
                 return true;
             }
         }
