@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
@@ -154,7 +155,7 @@ private:
         const int flightTime = leg.record.count(TripLeg::flightTime);
         const int stored = flightTime > 0 ? flightTime : leg.record.count(TripLeg::blockTime);
         if (stored == 0 || stored >= longestTime) return std::string(noTime);
-        const std::optional<ClockTime> time = times_.checked(stored);
+        const std::optional<ClockTime>& time = times_.checked(stored);
         return time ? time->text : std::string(noTime);
     }
 
@@ -324,11 +325,10 @@ std::optional<ClockTime> checkedTime(Console& console, int stored) {
     return std::nullopt;
 }
 
-std::optional<ClockTime> CheckedTimes::checked(int stored) {
+const std::optional<ClockTime>& CheckedTimes::checked(int stored) {
     if (const auto known = known_.find(stored); known != known_.end()) return known->second;
     std::optional<ClockTime> time = checkedTime(console_, stored);
-    if (time) known_.emplace(stored, *time);
-    return time;
+    return time ? known_.emplace(stored, std::move(time)).first->second : none_;
 }
 
 bool paxSelected(const Selection& selection, std::string_view code) {

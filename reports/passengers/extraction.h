@@ -24,11 +24,13 @@ class CheckedTimes {
 public:
     explicit CheckedTimes(Console& console) : console_(console) {}
 
-    std::optional<ClockTime> checked(int stored);
+    /// Good until the next call.
+    const std::optional<ClockTime>& checked(int stored);
 
 private:
     Console& console_;
-    std::unordered_map<int, ClockTime> known_;
+    std::unordered_map<int, std::optional<ClockTime>> known_;  ///< the times, never nothing
+    std::optional<ClockTime> none_;
 };
 
 /// Whether the passenger with this code is to be reported.

@@ -1,12 +1,16 @@
+#include "reports/passengers/extraction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "reports/passengers/pax_work.h"
+#include "tests/rig/console_test.h"
 
 namespace kova::test {
 namespace {
@@ -48,6 +52,23 @@ TEST(PaxTravels, AddsUpEachPassengerAsAMapOfEveryLineWould) {
         EXPECT_EQ(found.at(code).minutes, travel.minutes);
     }
     EXPECT_EQ(travels.lineCount(), 3000 / 4 * (1 + 2 + 3 + 4));
+}
+
+using CheckedTimes = ConsoleTest;
+
+TEST_F(CheckedTimes, WorksATimeOutOnceAndComplainsOfANonTimeEachTimeItIsMet) {
+    kova::CheckedTimes times(console);
+    for (int round = 0; round < 2; ++round) {
+        const std::optional<ClockTime>& time = times.checked(130);
+        ASSERT_TRUE(time);
+        EXPECT_EQ(time->text, " 1:30");
+        EXPECT_FLOAT_EQ(time->hours, 1.5F);
+
+        console.printLine(statusRow, Clr::Status, "");
+        EXPECT_FALSE(times.checked(175)) << "75 minutes";
+        EXPECT_THAT(screen.row(statusRow), HasSubstr("175")) << "round " << round;
+        EXPECT_EQ(times.checked(130)->text, " 1:30");
+    }
 }
 
 }  // namespace
