@@ -71,7 +71,6 @@ public:
           readsCharges_(!program.console.settings().switches.has("RECALC") &&
                         selection.reptKind != ReptKind::PassengerSurvey),
           aircraftPart_(aircraftPart(aircraft)),
-          passengers_(program.passengers),
           times_(program.console) {}
 
     bool run() {
@@ -291,7 +290,7 @@ private:
 
     /// A passenger's own company and department; blanks for one who is not on file.
     std::string departmentOf(std::string_view code) {
-        const std::optional<PassengerRec>& passenger = passengers_.find(code);
+        const std::optional<PassengerRec>& passenger = work_.passengers.find(code);
         return passenger ? std::string((*passenger)[PassengerRec::companyDept])
                          : blanks(PassengerRec::companyDept.width);
     }
@@ -308,7 +307,6 @@ private:
     Line aircraftPart_;
     Line tripPart_;  ///< what the lines of the trip in hand have in common
     Line common_;    ///< and of the leg in hand
-    PassengerLookups passengers_;
     CheckedTimes times_;
 };
 

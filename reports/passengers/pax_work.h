@@ -10,6 +10,7 @@
 
 #include "records/charges.h"
 #include "reports/common/figures.h"
+#include "reports/common/lookups.h"
 #include "reports/common/work_records.h"
 
 namespace kova {
@@ -124,11 +125,13 @@ private:
 
 /// What the extraction has found.
 struct PaxWork {
-    explicit PaxWork(OpsTally& program) : lines(program, "TEMP.RPT"), siflLines(program, "TEMP.SLF") {}
+    explicit PaxWork(OpsTally& program)
+        : lines(program, "TEMP.RPT"), siflLines(program, "TEMP.SLF"), passengers(program.passengers) {}
 
     WorkRecords<PaxWorkRec> lines;       ///< of the passenger summary and the SIFL summary
     WorkRecords<SiflWorkRec> siflLines;  ///< of the passenger summary only
     PaxTravels travels;                  ///< of the survey, which needs no more of its lines
+    PassengerLookups passengers;         ///< each looked up once for all the aircraft
 
     bool empty() const { return lines.count() == 0 && siflLines.count() == 0 && travels.lineCount() == 0; }
 };
