@@ -39,13 +39,16 @@ constexpr auto digitPairs = [] {
     return pairs;
 }();
 
-/// The number of the two digits in each byte, or -1 where a half of it is no digit.
+/// What pairValues has for a byte of which a half is no digit.
+constexpr int noPair = 0xFF;
+
+/// The number of the two digits in each byte.
 constexpr auto pairValues = [] {
-    std::array<std::int8_t, 256> values{};
+    std::array<std::uint8_t, 256> values{};
     for (int byte = 0; byte < 256; ++byte) {
         const int high = byte >> 4;
         const int low = byte & 0x0F;
-        values[byte] = static_cast<std::int8_t>(high <= 9 && low <= 9 ? high * 10 + low : -1);
+        values[byte] = static_cast<std::uint8_t>(high <= 9 && low <= 9 ? high * 10 + low : noPair);
     }
     return values;
 }();
@@ -131,7 +134,7 @@ double bcdUnpack(std::string_view bytes) {
     std::int64_t digits = 0;
     for (const char pair : bytes.substr(1)) {
         const int both = pairValues[codeOf(pair)];
-        if (both < 0) {
+        if (both == noPair) {
             const int high = codeOf(pair) >> 4;
             if (high <= 9) {
                 digits = digits * 10 + high;
