@@ -1,5 +1,7 @@
 #include "reports/common/lookups.h"
 
+#include <utility>
+
 #include "records/airports.h"
 
 namespace kova {
@@ -16,9 +18,13 @@ std::optional<std::string> ownDepartment(Table& passengers, std::string_view cod
 }
 
 const std::optional<PassengerRec>& PassengerLookups::find(std::string_view code) {
-    const auto [known, added] = known_.try_emplace(std::string(code));
-    if (added) known->second = findPax(passengers_, code);
-    return known->second;
+    const auto remembered = [&](auto& known, auto key) -> const std::optional<PassengerRec>& {
+        const auto [found, added] = known.try_emplace(std::move(key));
+        if (added) found->second = findPax(passengers_, code);
+        return found->second;
+    };
+    if (const std::optional<std::uint64_t> packed = packedCode(code)) return remembered(known_, *packed);
+    return remembered(longer_, std::string(code));
 }
 
 std::string PassengerLookups::nameOr(std::string_view code, std::string_view otherwise) {

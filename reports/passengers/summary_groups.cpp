@@ -1,7 +1,9 @@
 #include "reports/passengers/summary_groups.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/common/lookups.h"
@@ -95,7 +97,8 @@ public:
           legTypes_(program.settings.legTypes),
           columns_(out.wide() ? wideColumns : narrowColumns),
           legs_(lines),
-          passengers_(program.passengers) {}
+          passengers_(program.passengers),
+          line_(out) {}
 
     /// False when the user has pressed Esc.
     bool printAll() {
@@ -156,13 +159,16 @@ private:
         out_.lineCount += 4;
     }
 
+    /// Puts the line that is being built together from a column counted from the left margin.
+    LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
+
     void printLines(std::span<const Line> lines, const ChargeTotals& figures) {
         for (const Line& line : lines) {
             if (out_.breakIfFull()) paxDetHead(line);
             if (&line == &lines.front()) printFlight(line, figures);
-            const Money charge = dolDec(line.amount(Line::charge), chargeWidth, out_.money);
-            out_.indent(columns_.charge).text(charge.text);
-            out_.indent(columns_.passenger).line(passengerText(line));
+            indent(columns_.charge)
+                .text(dolDecText(line.amount(Line::charge), chargeWidth, out_.money).text());
+            indent(columns_.passenger).line(passengerText(line));
             ++out_.lineCount;
         }
     }
@@ -170,22 +176,41 @@ private:
     /// What begins a leg's first line. The date and the aircraft are left out while they stay the same.
     void printFlight(const Line& line, const ChargeTotals& figures) {
         const auto differs = [&](TextField field) { return !above_ || line[field] != (*above_)[field]; };
-        if (differs(Line::dateKey)) out_.indent().text(out_.dateText(line[Line::dateKey]));
-        if (differs(Line::aircraft)) out_.indent(DetailColumns::aircraft).text(line[Line::aircraft]);
+        if (differs(Line::dateKey)) indent().text(out_.dateText(line[Line::dateKey]));
+        if (differs(Line::aircraft)) indent(DetailColumns::aircraft).text(line[Line::aircraft]);
         printPlace(DetailColumns::from, line[Line::from]);
         printPlace(columns_.to, line[Line::to]);
-        out_.indent(columns_.distance)
-            .text(padLeft(decimalText(floorToInt(figures.legDistance)), distanceWidth));
-        out_.indent(columns_.time).text(out_.timeText(hoursOf(figures.minutes), Line::time.width));
+        indent(columns_.distance).number(floorToInt(figures.legDistance), distanceWidth);
+        indent(columns_.time).padded(out_.timeFigure(hoursOf(figures.minutes)).text(), Line::time.width);
         above_ = line;
     }
 
     void printPlace(int column, std::string_view code) {
-        out_.indent(column).text(out_.wide() ? cityOf(program_.airports, code) : code);
+        if (out_.wide()) {
+            indent(column).text(cityOf(program_.airports, code));
+        } else {
+            indent(column).text(code);
+        }
+    }
+
+    /// The text at the end of a line, which is the same wherever the same passenger or authorizer has it.
+    std::string_view passengerText(const Line& line) {
+        constexpr std::uint64_t aboard = std::uint64_t{1} << 62;
+        constexpr std::uint64_t requester = std::uint64_t{1} << 63;
+        const bool hasPassenger = line.hasPassenger();
+        const std::optional<std::uint64_t> code =
+            packedCode(line[hasPassenger ? Line::passenger : Line::groupPassenger]);
+        if (!code) return unpackedText_ = passengerTextOf(line);
+        std::uint64_t key = *code;
+        if (hasPassenger) key |= aboard;
+        if (hasPassenger && line[Line::kind] == LineKind::RequesterAboard) key |= requester;
+        const auto [known, added] = texts_.try_emplace(key);
+        if (added) known->second = passengerTextOf(line);
+        return known->second;
     }
 
     /// The name and, at its right, the part of the passenger's department that the group does not tell.
-    std::string passengerText(const Line& line) {
+    std::string passengerTextOf(const Line& line) {
         if (!line.hasPassenger()) return authorizerText(line);
         const std::string_view code = line[Line::passenger];
         const std::optional<PassengerRec>& passenger = passengers_.find(code);
@@ -212,10 +237,16 @@ private:
     /// The amount ends in the same column as the charges above it.
     void legChgTotal(int legType, double amount) {
         constexpr std::string_view label = "TOTAL CHARGES THIS LEG:";
-        out_.indent().text(trim(legTypes_.legTypeName(legType)));
-        out_.indent(columns_.charge + chargeWidth - legChargeWidth - lengthOf(label)).text(label);
-        out_.line(dolDec(amount, legChargeWidth, out_.money).text).line();
+        indent().text(legTypeName(legType));
+        indent(columns_.charge + chargeWidth - legChargeWidth - lengthOf(label)).text(label);
+        line_.line(dolDecText(amount, legChargeWidth, out_.money).text()).endLine();
         out_.lineCount += 2;
+    }
+
+    const std::string& legTypeName(int legType) {
+        const auto [known, added] = legTypeNames_.try_emplace(legType);
+        if (added) known->second = trim(legTypes_.legTypeName(legType));
+        return known->second;
     }
 
     OpsTally& program_;
@@ -227,6 +258,10 @@ private:
     Group group_;
     std::optional<Line> above_;  ///< the first line of the group's previous leg
     PassengerLookups passengers_;
+    std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
+    std::string unpackedText_;                              ///< that of a code too long to pack
+    std::unordered_map<int, std::string> legTypeNames_;
+    LineBuilder line_;
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "toolkit/values/numbers.h"
@@ -80,6 +82,39 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
     const std::optional<double> units = unitsShown(amount, width, shown);
     if (!units) return {0, blanks(width)};
     return {*units / powerOfTen(shown), unitsText(*units, shown, format.decChar, width)};
+}
+
+MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decimals decimals) {
+    // Below this many units every digit is a whole number's, which the loop below writes; an amount as large
+    // as that needs a width beyond the room, and goes through dolDec.
+    constexpr double integerLimit = 1e18;
+    assert(width >= 0 && width <= MoneyText::mostWidth);
+    MoneyText money;
+    const int shown = decimalsShown(format, decimals);
+    const std::optional<double> units = unitsShown(amount, width, shown);
+    char* const end = money.chars_.data() + money.chars_.size();
+    char* first = end;
+    if (!units) {
+        first -= width;
+        std::memset(first, ' ', width);
+    } else if (*units < integerLimit) {
+        money.value = *units / powerOfTen(shown);
+        auto rest = static_cast<std::int64_t>(*units);
+        for (int count = 0; rest > 0 || count <= shown; ++count, rest /= 10) {
+            if (shown > 0 && count == shown) *--first = format.decChar;
+            *--first = static_cast<char>('0' + rest % 10);
+        }
+        const auto blanks = std::max(width - static_cast<int>(end - first), 0);
+        first -= blanks;
+        std::memset(first, ' ', blanks);
+    } else {
+        const Money shownMoney = dolDec(amount, width, format, decimals);
+        money.value = shownMoney.value;
+        first -= std::min(shownMoney.text.size(), money.chars_.size());
+        std::memcpy(first, shownMoney.text.data(), end - first);
+    }
+    money.first_ = first - money.chars_.data();
+    return money;
 }
 
 double dolDecValue(double amount, int width, const MoneyFormat& format, Decimals decimals) {
