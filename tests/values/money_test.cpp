@@ -129,6 +129,10 @@ TEST(Money, WritesInPlaceTheTextOfTheRoundedValue) {
                         << amount << " in " << width << " with " << decimals;
                     ASSERT_EQ(inPlace.value, money.value)
                         << amount << " in " << width << " with " << decimals;
+                    // Reports add up a text that fits its width by this value, and read it back otherwise.
+                    if (width <= 12 && lengthOf(money.text) <= width) {
+                        ASSERT_EQ(amountOf(money.text, format), money.value) << money.text;
+                    }
                 }
             }
         }
