@@ -120,8 +120,9 @@ private:
             if (program_.console.escapeTyped()) return false;
             const std::span<const Line> leg = legs_.take();
             const std::span<const Line> shown = linesShown(leg);
-            const ChargeTotals figures = legTotals(leg, legTypes_, out_.money);
-            printLines(shown, figures);
+            lineCharges(leg, out_.money, charges_);
+            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, out_.money);
+            printLines(shown, std::span(charges_).last(shown.size()), figures);
             more = legs_.continues(first, Line::groupKey);
             if (!more) out_.breakIfFull();
             if (shown.empty()) continue;
@@ -162,12 +163,14 @@ private:
     /// Puts the line that is being built together from a column counted from the left margin.
     LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
 
-    void printLines(std::span<const Line> lines, const ChargeTotals& figures) {
-        for (const Line& line : lines) {
+    /// The lines shown, which are the last of their leg's, with their charges.
+    void printLines(std::span<const Line> lines, std::span<const LineCharge> charges,
+                    const ChargeTotals& figures) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
             if (out_.breakIfFull()) paxDetHead(line);
-            if (&line == &lines.front()) printFlight(line, figures);
-            indent(columns_.charge)
-                .text(dolDecText(line.amount(Line::charge), chargeWidth, out_.money).text());
+            if (i == 0) printFlight(line, figures);
+            indent(columns_.charge).text(charges[i].shown.text());
             indent(columns_.passenger).line(passengerText(line));
             ++out_.lineCount;
         }
@@ -261,6 +264,7 @@ private:
     std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
     std::string unpackedText_;                              ///< that of a code too long to pack
     std::unordered_map<int, std::string> legTypeNames_;
+    std::vector<LineCharge> charges_;  ///< of the leg being printed
     LineBuilder line_;
 };
 
