@@ -86,7 +86,9 @@ std::string_view summaryTitles(DistUnit unit) {
     return "TRIPS  LEGS   N.M.   PAX    MILES      TIME     CHARGE     N.M. = NAUTICAL MILES";
 }
 
-bool differ(const std::optional<Line>& above, const Line& line, TextField field) {
+/// The field is a constant, so that the comparison of its bytes is one of known length.
+template <TextField field>
+bool differ(const std::optional<Line>& above, const Line& line) {
     return !above || (*above)[field] != line[field];
 }
 
@@ -117,7 +119,7 @@ public:
             pageHead();
             groupHead(" (CONT'D)");
         }
-        const bool newLeg = differ(above_, line, Line::legKey);
+        const bool newLeg = differ<Line::legKey>(above_, line);
         if (company_.isCustomerQzv()) {
             lineStart(out_, line);
             qzvLine(line, newLeg);
@@ -171,11 +173,11 @@ private:
     /// The date and the aircraft, where they change, through either the report text or the line builder.
     template <class Out>
     void lineStart(Out& out, const Line& line) {
-        if (differ(above_, line, Line::dateKey) || differ(above_, line, Line::logNumber)) {
+        if (differ<Line::dateKey>(above_, line) || differ<Line::logNumber>(above_, line)) {
             out.line().text(line[Line::dateText]);
             ++out_.lineCount;
         }
-        if (differ(above_, line, Line::tripKey)) out.at(aircraftColumn).text(line[Line::aircraft]);
+        if (differ<Line::tripKey>(above_, line)) out.at(aircraftColumn).text(line[Line::aircraft]);
     }
 
     void ordinaryLine(const Line& line, bool newLeg) {
@@ -322,8 +324,8 @@ bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField gr
             if (program.console.escapeTyped()) return false;
             const Line line = lines.get(number);
             if (line[groupKey] != first[groupKey]) break;
-            const bool newLeg = differ(above, line, Line::legKey);
-            if (differ(above, line, Line::tripKey)) tally.beginTrip();
+            const bool newLeg = differ<Line::legKey>(above, line);
+            if (differ<Line::tripKey>(above, line)) tally.beginTrip();
             if (newLeg) tally.beginLeg(line[Line::legType]);
             if (newLeg || !oncePerLeg) tally.addTime(minutes.of(line));
             tally.addLine(line);

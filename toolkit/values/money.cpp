@@ -90,30 +90,25 @@ MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decima
     constexpr double integerLimit = 1e18;
     assert(width >= 0 && width <= MoneyText::mostWidth);
     MoneyText money;
+    money.chars_.fill(' ');
     const int shown = decimalsShown(format, decimals);
     const std::optional<double> units = unitsShown(amount, width, shown);
     char* const end = money.chars_.data() + money.chars_.size();
     char* first = end;
-    if (!units) {
-        first -= width;
-        std::memset(first, ' ', width);
-    } else if (*units < integerLimit) {
+    if (units && *units < integerLimit) {
         money.value = *units / powerOfTen(shown);
-        auto rest = static_cast<std::int64_t>(*units);
+        auto rest = static_cast<std::uint64_t>(*units);
         for (int count = 0; rest > 0 || count <= shown; ++count, rest /= 10) {
             if (shown > 0 && count == shown) *--first = format.decChar;
             *--first = static_cast<char>('0' + rest % 10);
         }
-        const auto blanks = std::max(width - static_cast<int>(end - first), 0);
-        first -= blanks;
-        std::memset(first, ' ', blanks);
-    } else {
-        const Money shownMoney = dolDec(amount, width, format, decimals);
-        money.value = shownMoney.value;
-        first -= std::min(shownMoney.text.size(), money.chars_.size());
-        std::memcpy(first, shownMoney.text.data(), end - first);
+    } else if (units) {
+        const Money wide = dolDec(amount, width, format, decimals);
+        money.value = wide.value;
+        first -= std::min(wide.text.size(), money.chars_.size());
+        std::memcpy(first, wide.text.data(), end - first);
     }
-    money.first_ = first - money.chars_.data();
+    money.first_ = std::min(first, end - width) - money.chars_.data();
     return money;
 }
 
