@@ -1,5 +1,6 @@
 #include "reports/passengers/summary_groups.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -98,6 +99,7 @@ public:
           columns_(out.wide() ? wideColumns : narrowColumns),
           legs_(lines),
           passengers_(program.passengers),
+          dashes_(repeated('-', std::max(columns_.placeWidth, passengerWidth))),
           line_(out) {}
 
     /// False when the user has pressed Esc.
@@ -137,27 +139,32 @@ private:
     void paxDetHead(const Line& line) {
         const bool aboard = legTypes_.carriesPassengers(line.legType());
         out_.breakIfFull(5);
-        out_.indent().line(group_.caption);
-        out_.rule(lengthOf(group_.caption));
+        indent().line(group_.caption);
+        indent().line(dashes(lengthOf(group_.caption)));
 
         const auto titles = [&](std::string_view date, std::string_view aircraft, std::string_view from,
                                 std::string_view to, std::string_view distance, std::string_view time,
                                 std::string_view charge, std::string_view passenger) {
-            out_.indent().text(date);
-            out_.indent(DetailColumns::aircraft).text(aircraft);
-            out_.indent(DetailColumns::from).text(from);
-            out_.indent(columns_.to).text(to);
-            out_.indent(columns_.distance).text(distance);
-            out_.indent(columns_.time).text(time);
-            out_.indent(columns_.charge).text(charge);
-            out_.indent(columns_.passenger).line(passenger);
+            indent().text(date);
+            indent(DetailColumns::aircraft).text(aircraft);
+            indent(DetailColumns::from).text(from);
+            indent(columns_.to).text(to);
+            indent(columns_.distance).text(distance);
+            indent(columns_.time).text(time);
+            indent(columns_.charge).text(charge);
+            indent(columns_.passenger).line(passenger);
         };
-        const std::string place = repeated('-', columns_.placeWidth);
+        const std::string_view place = dashes(columns_.placeWidth);
         titles("DATE", "A/C ID", "FROM", "TO", out_.unitName(), "TIME", "CHARGE",
                aboard ? "PASSENGER" : "CHARGE TO");
-        titles("--------", "--------", place, place, "----", "-----", "--------",
-               repeated('-', passengerWidth));
+        titles("--------", "--------", place, place, "----", "-----", "--------", dashes(passengerWidth));
         out_.lineCount += 4;
+    }
+
+    /// A view that lasts until a longer one is asked for.
+    std::string_view dashes(int length) {
+        if (length > lengthOf(dashes_)) dashes_ = repeated('-', length);
+        return std::string_view(dashes_).substr(0, length);
     }
 
     /// Puts the line that is being built together from a column counted from the left margin.
@@ -265,6 +272,9 @@ private:
     std::string unpackedText_;                              ///< that of a code too long to pack
     std::unordered_map<int, std::string> legTypeNames_;
     std::vector<LineCharge> charges_;  ///< of the leg being printed
+    /// As many as the longest rule so far. The column titles' rules are views of it, so it begins with room
+    /// for them.
+    std::string dashes_;
     LineBuilder line_;
 };
 
