@@ -24,6 +24,12 @@ constexpr float roomToSpare = 10;
 
 /// Sets a field to a whole number, right-justified; one too long for the field keeps its first digits.
 void setNumber(Line& line, TextField field, int value) {
+    constexpr int pairWidth = 2;
+    if (field.width == pairWidth && value >= 0 && value < 100) {  // a leg's or a slot's, nearly always
+        const std::array<char, pairWidth> text{value < 10 ? ' ' : static_cast<char>('0' + value / 10),
+                                               static_cast<char>('0' + value % 10)};
+        return line.set(field, std::string_view(text.data(), text.size()));
+    }
     std::array<char, 16> digits;
     char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     const auto length = static_cast<int>(end - digits.data());
@@ -105,14 +111,14 @@ private:
         const std::string_view code = leg.paxCode(slot);
         if (!leg.hasPassenger(slot) || !paxSelected(selection_, code)) return;
         const std::optional<PassengerRec>& passenger = passengers_.find(code);
-        std::optional<std::string> department = leg.deptText(slot);
-        if (!department) {
-            department = leftJustify(passenger ? (*passenger)[PassengerRec::companyDept] : noDept,
-                                     Line::department.width);
-        }
-        if (!departments_.passesFilters(*department)) return;
+        const std::optional<std::string> stated = leg.deptText(slot);
+        static_assert(PassengerRec::companyDept.width == Line::department.width);
+        const std::string_view department = stated      ? std::string_view(*stated)
+                                            : passenger ? (*passenger)[PassengerRec::companyDept]
+                                                        : unknownDepartment_;
+        if (!departments_.passesFilters(department)) return;
 
-        line.set(Line::department, grouping_.arranged(*department));
+        line.set(Line::department, grouping_.arranged(department));
         setNumber(line, Line::slot, slot);
         line.set(Line::passenger, code);
         line.set(Line::name, passenger ? (*passenger)[PassengerRec::name] : code);
@@ -143,6 +149,7 @@ private:
     std::optional<float> room_;
     PassengerLookups passengers_;
     CheckedTimes times_;
+    const std::string unknownDepartment_ = leftJustify(noDept, Line::department.width);
 };
 
 }  // namespace

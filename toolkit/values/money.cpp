@@ -63,6 +63,15 @@ std::string unitsText(double units, int shown, char point, int width) {
     return text;
 }
 
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 int decimalsShown(const MoneyFormat& format, Decimals decimals) {
     return decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
 }
@@ -98,9 +107,23 @@ MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decima
     if (units && *units < integerLimit) {
         money.value = *units / powerOfTen(shown);
         auto rest = static_cast<std::uint64_t>(*units);
-        for (int count = 0; rest > 0 || count <= shown; ++count, rest /= 10) {
-            if (shown > 0 && count == shown) *--first = format.decChar;
+        const auto pair = [&] {
+            first -= 2;
+            std::memcpy(first, &digitPairs[2 * (rest % 100)], 2);
+            rest /= 100;
+        };
+        int decimalsLeft = shown;
+        for (; decimalsLeft >= 2; decimalsLeft -= 2) pair();
+        if (decimalsLeft > 0) {
             *--first = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        if (shown > 0) *--first = format.decChar;
+        while (rest >= 100) pair();
+        if (rest >= 10) {
+            pair();
+        } else {
+            *--first = static_cast<char>('0' + rest);
         }
     } else if (units) {
         const Money wide = dolDec(amount, width, format, decimals);
