@@ -27,9 +27,9 @@ const std::optional<PassengerRec>& PassengerLookups::find(std::string_view code)
     return remembered(longer_, std::string(code));
 }
 
-std::string PassengerLookups::nameOr(std::string_view code, std::string_view otherwise) {
+std::string_view PassengerLookups::nameOr(std::string_view code, std::string_view otherwise) {
     const std::optional<PassengerRec>& passenger = find(code);
-    return std::string(passenger ? (*passenger)[PassengerRec::name] : otherwise);
+    return passenger ? (*passenger)[PassengerRec::name] : otherwise;
 }
 
 std::string cityOf(Table& airports, std::string_view code) {

@@ -34,8 +34,8 @@ public:
 
     /// The passenger's record; nothing for a code that is not on file.
     const std::optional<PassengerRec>& find(std::string_view code);
-    /// As paxNameOr.
-    std::string nameOr(std::string_view code, std::string_view otherwise);
+    /// As paxNameOr, as a view that lasts as long as these lookups and `otherwise` do.
+    std::string_view nameOr(std::string_view code, std::string_view otherwise);
 
 private:
     Table& passengers_;
