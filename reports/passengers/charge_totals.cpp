@@ -70,9 +70,17 @@ std::span<const PaxWorkRec> linesShown(std::span<const PaxWorkRec> leg) {
 void lineCharges(std::span<const PaxWorkRec> leg, const MoneyFormat& money,
                  std::vector<LineCharge>& charges) {
     charges.clear();
+    // The lines of a leg mostly share one charge, which is then read and rounded once.
+    std::string_view above;
     for (const PaxWorkRec& line : leg) {
-        const double stored = line.amount(PaxWorkRec::charge);
-        charges.push_back({stored, dolDecText(stored, chargeWidth, money)});
+        const std::string_view bytes = line.raw(PaxWorkRec::charge);
+        if (!charges.empty() && bytes == above) {
+            charges.push_back(charges.back());
+        } else {
+            const double stored = line.amount(PaxWorkRec::charge);
+            charges.push_back({stored, dolDecText(stored, chargeWidth, money)});
+        }
+        above = bytes;
     }
 }
 
