@@ -37,4 +37,14 @@ std::string cityOf(Table& airports, std::string_view code) {
     return std::string(airport ? (*airport)[AirportRec::city] : code);
 }
 
+std::string_view CityLookups::cityOf(std::string_view code) {
+    const auto remembered = [&](auto& known, auto key) -> std::string_view {
+        const auto [found, added] = known.try_emplace(std::move(key));
+        if (added) found->second = kova::cityOf(airports_, code);
+        return found->second;
+    };
+    if (const std::optional<std::uint64_t> packed = packedCode(code)) return remembered(known_, *packed);
+    return remembered(longer_, std::string(code));
+}
+
 }  // namespace kova

@@ -45,5 +45,18 @@ private:
 
 /// An airport's city, or the code itself when it is not on file.
 std::string cityOf(Table& airports, std::string_view code);
+/// The cities of the airports that a report names, each looked up once: a wide report names two on every leg.
+class CityLookups {
+public:
+    explicit CityLookups(Table& airports) : airports_(airports) {}
+
+    /// As cityOf, as a view that lasts as long as these lookups.
+    std::string_view cityOf(std::string_view code);
+
+private:
+    Table& airports_;
+    std::unordered_map<std::uint64_t, std::string> known_;  ///< by packed code
+    std::unordered_map<std::string, std::string> longer_;   ///< codes that do not pack
+};
 
 }  // namespace kova

@@ -195,16 +195,12 @@ private:
         if (wide()) {
             line_.line(passengerText(line));
         } else {
-            line_.line(line[Line::name]);
+            line_.line(line[Line::name]);  // what passengerText gives on a narrow page, without a copy
         }
     }
 
     void printPlace(int column, std::string_view code) {
-        if (wide()) {
-            line_.at(column).text(cityOf(program_.airports, code));
-        } else {
-            line_.at(column).text(code);
-        }
+        line_.at(column).text(wide() ? cities_.cityOf(code) : code);
     }
 
     void qzvLine(const Line& line, bool newLeg) {
@@ -291,6 +287,7 @@ private:
     std::string group_;
     std::optional<Line> above_;  ///< the previous line under the same heading
     LineBuilder line_;
+    CityLookups cities_{program_.airports};
 };
 
 /// The minutes of lines' times, read again only when a line's time differs from the last one read.

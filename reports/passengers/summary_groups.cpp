@@ -196,11 +196,7 @@ private:
     }
 
     void printPlace(int column, std::string_view code) {
-        if (out_.wide()) {
-            indent(column).text(cityOf(program_.airports, code));
-        } else {
-            indent(column).text(code);
-        }
+        indent(column).text(out_.wide() ? cities_.cityOf(code) : code);
     }
 
     /// The text at the end of a line, which is the same wherever the same passenger or authorizer has it.
@@ -268,6 +264,7 @@ private:
     Group group_;
     std::optional<Line> above_;  ///< the first line of the group's previous leg
     PassengerLookups passengers_;
+    CityLookups cities_{program_.airports};
     std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
     std::string unpackedText_;                              ///< that of a code too long to pack
     std::unordered_map<int, std::string> legTypeNames_;

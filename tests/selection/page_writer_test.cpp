@@ -1,7 +1,9 @@
 #include "reports/common/page_writer.h"
 
 #include <random>
+#include <set>
 
+#include "reports/common/lookups.h"
 #include "reports/selection/prompts.h"
 #include "tests/rig/files_test.h"
 #include "tests/rig/report_test.h"
@@ -104,6 +106,22 @@ TEST_F(LineBuilderTest, WritesWhatThePiecesWouldWriteOneByOne) {
     const std::string expected = bytesOf("DIRECT.SEQ");
     EXPECT_GT(expected.size(), 500'000U);
     EXPECT_TRUE(bytesOf("BUILT.SEQ") == expected);
+}
+
+// The tables of codes that a report meets hold each short code by one number, which no other code shares: not
+// one that differs in its length, its blanks, a zero byte or a byte above 127.
+TEST(PackedCode, TellsEveryShortCodeFromEveryOther) {
+    using namespace std::string_view_literals;
+    const std::string_view codes[] = {""sv,      " "sv,      "  "sv,     "A"sv,       "A "sv,        " A"sv,
+                                      "AB"sv,    "BA"sv,     "\0"sv,     "\0\0"sv,    "\xFF"sv,      "\x7F"sv,
+                                      "SMITH"sv, "SMITH "sv, "SMITHS"sv, "ABCDEFG"sv, "ABCDEF\xFF"sv};
+    std::set<std::uint64_t> numbers;
+    for (const std::string_view code : codes) {
+        const std::optional<std::uint64_t> packed = packedCode(code);
+        ASSERT_TRUE(packed) << code;
+        EXPECT_TRUE(numbers.insert(*packed).second) << code;
+    }
+    EXPECT_FALSE(packedCode("ABCDEFGH"));
 }
 
 TEST(NumFmt, RoundsAHalfUpAndStarsWhatDoesNotFit) {
