@@ -12,22 +12,25 @@ namespace kova {
 
 std::string timeText(double hours, int width, const Company& company) {
     constexpr int usualWidth = 5;
+    const ShortFigure figure = timeFigure(hours, company);
+    std::string text(std::max((width < 1 ? usualWidth : width) - lengthOf(figure.text()), 0), ' ');
+    return text.append(figure.text());
+}
+
+ShortFigure timeFigure(double hours, const Company& company) {
     const int total = roundToInt(std::abs(hours) * 60);
     const int minutes = total % 60;
     const bool asClock = company.reportOptions[ReportOptions::rptTimeFmt] == '1';
     // The hundredths follow the rounded minutes, so that both formats state the same time.
     const int parts = asClock ? minutes : minutes * 100 / 60;
     // Reports write two of these on every line, so the text is put together in place.
-    std::array<char, 16> digits{};
-    char* end = digits.data();
-    if (hours < 0 && total > 0) *end++ = '-';
-    end = std::to_chars(end, digits.data() + digits.size(), total / 60).ptr;
-    *end++ = asClock ? ':' : '.';
-    *end++ = static_cast<char>('0' + parts / 10);
-    *end++ = static_cast<char>('0' + parts % 10);
-    const std::string_view figure(digits.data(), end);
-    std::string text(std::max((width < 1 ? usualWidth : width) - lengthOf(figure), 0), ' ');
-    return text.append(figure);
+    ShortFigure figure;
+    if (hours < 0 && total > 0) figure.append('-');
+    figure.grow(std::to_chars(figure.next(), figure.roomEnd(), total / 60).ptr);
+    figure.append(asClock ? ':' : '.');
+    figure.append(static_cast<char>('0' + parts / 10));
+    figure.append(static_cast<char>('0' + parts % 10));
+    return figure;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 // How the reports work out and write their figures.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,25 @@ constexpr double hoursOf(std::int64_t minutes) {
     return static_cast<double>(minutes) / 60;
 }
 
+/// A short figure written in place.
+class ShortFigure {
+public:
+    std::string_view text() const { return {chars_.data(), length_}; }
+    void append(char character) { chars_[length_++] = character; }
+    /// Where the next character goes, and the end of the room.
+    char* next() { return chars_.data() + length_; }
+    char* roomEnd() { return chars_.data() + chars_.size(); }
+    void grow(char* end) { length_ = end - chars_.data(); }
+
+private:
+    std::array<char, 16> chars_;
+    std::size_t length_ = 0;
+};
+
 /// Hours as "12:05" or as "12.08", right-justified. A text that is wider stays whole.
 std::string timeText(double hours, int width, const Company& company);
+/// The same figure without the blanks in front.
+ShortFigure timeFigure(double hours, const Company& company);
 /// The minutes that such a text stands for; 0 for a blank one.
 int minutesOf(std::string_view time);
 

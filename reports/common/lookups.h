@@ -2,6 +2,7 @@
 
 // What the reports print in place of a code.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@ namespace kova {
 std::string paxNameOr(Table& passengers, std::string_view code, std::string_view otherwise);
 /// A passenger's own company and department; nothing for a code that is not on file.
 std::optional<std::string> ownDepartment(Table& passengers, std::string_view code);
+/// A code of at most seven bytes as one number that tells it from every other such code, for the tables of
+/// the codes that a report meets; nothing for a longer code.
+inline std::optional<std::uint64_t> packedCode(std::string_view code) {
+    constexpr std::size_t mostBytes = 7;
+    if (code.size() > mostBytes) return std::nullopt;
+    std::uint64_t packed = code.size();
+    for (const char character : code) packed = packed << 8 | static_cast<unsigned char>(character);
+    return packed;
+}
+
 /// The passengers that a report names, each looked up once: it meets the same few many times.
 class PassengerLookups {
 public:
@@ -23,15 +34,29 @@ public:
 
     /// The passenger's record; nothing for a code that is not on file.
     const std::optional<PassengerRec>& find(std::string_view code);
-    /// As paxNameOr.
-    std::string nameOr(std::string_view code, std::string_view otherwise);
+    /// As paxNameOr, as a view that lasts as long as these lookups and `otherwise` do.
+    std::string_view nameOr(std::string_view code, std::string_view otherwise);
 
 private:
     Table& passengers_;
-    std::unordered_map<std::string, std::optional<PassengerRec>> known_;
+    std::unordered_map<std::uint64_t, std::optional<PassengerRec>> known_;  ///< by packed code
+    std::unordered_map<std::string, std::optional<PassengerRec>> longer_;   ///< codes that do not pack
 };
 
 /// An airport's city, or the code itself when it is not on file.
 std::string cityOf(Table& airports, std::string_view code);
+/// The cities of the airports that a report names, each looked up once: a wide report names two on every leg.
+class CityLookups {
+public:
+    explicit CityLookups(Table& airports) : airports_(airports) {}
+
+    /// As cityOf, as a view that lasts as long as these lookups.
+    std::string_view cityOf(std::string_view code);
+
+private:
+    Table& airports_;
+    std::unordered_map<std::uint64_t, std::string> known_;  ///< by packed code
+    std::unordered_map<std::string, std::string> longer_;   ///< codes that do not pack
+};
 
 }  // namespace kova

@@ -1,6 +1,7 @@
 #include "reports/passengers/charge_totals.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "toolkit/values/numbers.h"
 
@@ -15,15 +16,15 @@ bool isAuthorizers(const PaxWorkRec& line) {
 }
 
 /// An authorizer's amount already contains the charges of those who are listed under the authorizer.
-double legAmount(std::span<const PaxWorkRec> leg, const MoneyFormat& money) {
+double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
+                 const MoneyFormat& money) {
     double authorized = 0;
     double listed = 0;
-    for (const PaxWorkRec& line : leg) {
-        const double charge = line.amount(PaxWorkRec::charge);
-        if (isAuthorizers(line)) {
-            authorized = std::max(authorized, charge);
-        } else if (!line.isParty()) {
-            listed += dolDecValue(charge, chargeWidth, money);
+    for (std::size_t i = 0; i < leg.size(); ++i) {
+        if (isAuthorizers(leg[i])) {
+            authorized = std::max(authorized, charges[i].stored);
+        } else if (!leg[i].isParty()) {
+            listed += charges[i].shown.value;
         }
     }
     return dolDecValue(std::max(authorized, listed), legChargeWidth, money);
@@ -66,7 +67,26 @@ std::span<const PaxWorkRec> linesShown(std::span<const PaxWorkRec> leg) {
     return first.isParty() && !owesAlone ? leg.subspan(1) : leg;
 }
 
-ChargeTotals legTotals(std::span<const PaxWorkRec> leg, const LegTypes& legTypes, const MoneyFormat& money) {
+void lineCharges(std::span<const PaxWorkRec> leg, const MoneyFormat& money,
+                 std::vector<LineCharge>& charges) {
+    charges.clear();
+    // The lines of a leg mostly share one charge, which is then read and rounded once.
+    std::string_view above;
+    for (const PaxWorkRec& line : leg) {
+        const std::string_view bytes = line.raw(PaxWorkRec::charge);
+        if (!charges.empty() && bytes == above) {
+            charges.push_back(charges.back());
+        } else {
+            const double stored = line.amount(PaxWorkRec::charge);
+            charges.push_back({stored, dolDecText(stored, chargeWidth, money)});
+        }
+        above = bytes;
+    }
+}
+
+ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
+                       const LegTypes& legTypes, const MoneyFormat& money) {
+    assert(charges.size() == leg.size());
     const PaxWorkRec& first = leg.front();
     const double distance = first.amount(PaxWorkRec::distance);
     const int passengers = legTypes.carriesPassengers(first.legType())
@@ -77,7 +97,7 @@ ChargeTotals legTotals(std::span<const PaxWorkRec> leg, const LegTypes& legTypes
             .paxDistance = passengers * distance,
             .legDistance = distance,
             .minutes = first.minutes(),
-            .charges = legAmount(leg, money)};
+            .charges = legAmount(leg, charges, money)};
 }
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 // The figures of the passenger summary. These are rules only: no screen and no file.
 
 #include <span>
+#include <vector>
 
 #include "reports/passengers/pax_work.h"
 
@@ -31,7 +32,17 @@ ChgSumRec withTotals(ChgSumRec record, const ChargeTotals& totals);
 /// when it is an authorizer's who owes something, and there is no other.
 std::span<const PaxWorkRec> linesShown(std::span<const PaxWorkRec> leg);
 
-/// What a leg that has lines to show adds to its group.
-ChargeTotals legTotals(std::span<const PaxWorkRec> leg, const LegTypes& legTypes, const MoneyFormat& money);
+/// The charge of one of a leg's lines, as stored and as its column shows it.
+struct LineCharge {
+    double stored;
+    MoneyText shown;
+};
+
+/// Those of each of the leg's lines, in their order.
+void lineCharges(std::span<const PaxWorkRec> leg, const MoneyFormat& money, std::vector<LineCharge>& charges);
+
+/// What a leg that has lines to show adds to its group, given the charges of its lines.
+ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
+                       const LegTypes& legTypes, const MoneyFormat& money);
 
 }  // namespace kova

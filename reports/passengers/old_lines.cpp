@@ -1,6 +1,8 @@
 #include "reports/passengers/old_lines.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -19,6 +21,24 @@ using Line = OldPaxRec;
 constexpr double impossibleHours = 100;
 /// The work file stops this many records short of the free space that the disk had at the start.
 constexpr float roomToSpare = 10;
+
+/// Sets a field to a whole number, right-justified; one too long for the field keeps its first digits.
+void setNumber(Line& line, TextField field, int value) {
+    constexpr int pairWidth = 2;
+    if (field.width == pairWidth && value >= 0 && value < 100) {  // a leg's or a slot's, nearly always
+        const std::array<char, pairWidth> text{value < 10 ? ' ' : static_cast<char>('0' + value / 10),
+                                               static_cast<char>('0' + value % 10)};
+        return line.set(field, std::string_view(text.data(), text.size()));
+    }
+    std::array<char, 16> digits;
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const auto length = static_cast<int>(end - digits.data());
+    std::array<char, 32> text;
+    const int blanks = std::clamp(field.width - length, 0, static_cast<int>(text.size()) - length);
+    std::fill_n(text.data(), blanks, ' ');
+    std::copy(digits.data(), end, text.data() + blanks);
+    line.set(field, std::string_view(text.data(), blanks + length));
+}
 
 class OldExtraction {
 public:
@@ -54,11 +74,12 @@ private:
         Line line = legLine(leg);
         line.set(Line::aircraft, aircraft[AircraftRec::registration]);
         tally_.beginLeg(leg.type());
-        if (oncePerLeg_) tally_.addTime(line.minutes());
+        const int minutes = line.minutes();
+        if (oncePerLeg_) tally_.addTime(minutes);
 
         const int passengers = legTypes.carriesPassengers(leg.type()) ? leg.record.paxCount() : 0;
         const int slots = std::max(aircraft.maxPax(), passengers);
-        for (int slot = 1; slot <= slots; ++slot) takePassenger(leg, slot, line);
+        for (int slot = 1; slot <= slots; ++slot) takePassenger(leg, slot, line, minutes);
     }
 
     Line legLine(const ReportedLeg& leg) {
@@ -68,7 +89,7 @@ private:
         line.set(Line::dateKey, leg.header[TripHdr::dateKey]);
         line.set(Line::dateText, leg.header[TripHdr::dateText]);
         line.set(Line::logNumber, leg.header[TripHdr::logNumber]);
-        line.set(Line::leg, padLeft(decimalText(leg.number), Line::leg.width));
+        setNumber(line, Line::leg, leg.number);
         line.set(Line::from, leg.record[TripLeg::from]);
         line.set(Line::to, leg.record[TripLeg::to]);
         line.set(Line::distance, leg.distance(company_.distUnit));
@@ -84,24 +105,34 @@ private:
         return times_.checked(leg.record.count(TripLeg::flightTime)).value_or(ClockTime()).hours;
     }
 
-    /// Completes the leg's line for one slot and files it, if the report is to have it.
-    void takePassenger(const ReportedLeg& leg, int slot, Line line) {
+    /// Completes the leg's line for one slot and files it, if the report is to have it. The minutes are those
+    /// of the line's time.
+    void takePassenger(const ReportedLeg& leg, int slot, Line line, int minutes) {
         const std::string_view code = leg.paxCode(slot);
         if (!leg.hasPassenger(slot) || !paxSelected(selection_, code)) return;
         const std::optional<PassengerRec>& passenger = passengers_.find(code);
-        const std::string department = leg.deptText(slot).value_or(leftJustify(
-            passenger ? (*passenger)[PassengerRec::companyDept] : noDept, Line::department.width));
+        const std::optional<std::string> stated = leg.deptText(slot);
+        static_assert(PassengerRec::companyDept.width == Line::department.width);
+        const std::string_view department = stated      ? std::string_view(*stated)
+                                            : passenger ? (*passenger)[PassengerRec::companyDept]
+                                                        : unknownDepartment_;
         if (!departments_.passesFilters(department)) return;
 
         line.set(Line::department, grouping_.arranged(department));
-        line.set(Line::slot, padLeft(decimalText(slot), Line::slot.width));
+        setNumber(line, Line::slot, slot);
         line.set(Line::passenger, code);
         line.set(Line::name, passenger ? (*passenger)[PassengerRec::name] : code);
-        line.set(Line::charge,
-                 dolDec(leg.charge(slot), Line::charge.width, program_.console.settings().money).text);
+        const MoneyText charge =
+            dolDecText(leg.charge(slot), Line::charge.width, program_.console.settings().money);
+        line.set(Line::charge, charge.text());
         lines_.append(line);
-        if (!oncePerLeg_) tally_.addTime(line.minutes());
-        tally_.addLine(line);
+        if (!oncePerLeg_) tally_.addTime(minutes);
+        // A text too wide for its field is cut, and the line then adds up to what it keeps.
+        if (lengthOf(charge.text()) <= Line::charge.width) {
+            tally_.addLine(line, charge.value);
+        } else {
+            tally_.addLine(line);
+        }
         if (room_ && static_cast<float>(lines_.count()) > *room_ - roomToSpare) {
             throw DiskError(DosError::DiskFull, std::string(lines_.name()));
         }
@@ -118,6 +149,7 @@ private:
     std::optional<float> room_;
     PassengerLookups passengers_;
     CheckedTimes times_;
+    const std::string unknownDepartment_ = leftJustify(noDept, Line::department.width);
 };
 
 }  // namespace
@@ -176,7 +208,11 @@ void OldPaxTally::addTime(int minutes) {
 }
 
 void OldPaxTally::addLine(const Line& line) {
-    totals_.charges += amountOf(line[Line::charge], program_.console.settings().money);
+    addLine(line, amountOf(line[Line::charge], program_.console.settings().money));
+}
+
+void OldPaxTally::addLine(const Line& line, double charge) {
+    totals_.charges += charge;
     if (!paxLeg_) return;
     totals_.paxDistance += line[Line::distance];
     if (!program_.settings.company.countsLogsheets() || aboard_.emplace(line[Line::passenger]).second) {

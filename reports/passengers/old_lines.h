@@ -83,6 +83,8 @@ public:
     void beginLeg(int legType);
     void addTime(int minutes);
     void addLine(const OldPaxRec& line);
+    /// The same with the amount of its charge, which is the value of the charge's text.
+    void addLine(const OldPaxRec& line, double charge);
 
     const OldPaxTotals& totals() const { return totals_; }
 

@@ -1,6 +1,7 @@
 #include "reports/passengers/old_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -85,7 +86,9 @@ std::string_view summaryTitles(DistUnit unit) {
     return "TRIPS  LEGS   N.M.   PAX    MILES      TIME     CHARGE     N.M. = NAUTICAL MILES";
 }
 
-bool differ(const std::optional<Line>& above, const Line& line, TextField field) {
+/// The field is a constant, so that the comparison of its bytes is one of known length.
+template <TextField field>
+bool differ(const std::optional<Line>& above, const Line& line) {
     return !above || (*above)[field] != line[field];
 }
 
@@ -98,7 +101,8 @@ public:
           grouping_(grouping),
           columns_(columnsOf(company_)),
           caption_(departmentCaption(selection)),
-          out_(program, selection, columns_.width) {
+          out_(program, selection, columns_.width),
+          line_(out_) {
         for (const AircraftRec& aircraft : selection.aircraft) {
             rates_.emplace(aircraft[AircraftRec::registration], rateCaption(aircraft));
         }
@@ -115,13 +119,14 @@ public:
             pageHead();
             groupHead(" (CONT'D)");
         }
-        if (differ(above_, line, Line::dateKey) || differ(above_, line, Line::logNumber)) {
-            out_.line().text(line[Line::dateText]);
-            ++out_.lineCount;
+        const bool newLeg = differ<Line::legKey>(above_, line);
+        if (company_.isCustomerQzv()) {
+            lineStart(out_, line);
+            qzvLine(line, newLeg);
+        } else {
+            lineStart(line_, line);
+            ordinaryLine(line, newLeg);
         }
-        if (differ(above_, line, Line::tripKey)) out_.at(aircraftColumn).text(line[Line::aircraft]);
-        const bool newLeg = differ(above_, line, Line::legKey);
-        company_.isCustomerQzv() ? qzvLine(line, newLeg) : ordinaryLine(line, newLeg);
         ++out_.lineCount;
         above_ = line;
     }
@@ -165,16 +170,37 @@ private:
         above_.reset();
     }
 
+    /// The date and the aircraft, where they change, through either the report text or the line builder.
+    template <class Out>
+    void lineStart(Out& out, const Line& line) {
+        if (differ<Line::dateKey>(above_, line) || differ<Line::logNumber>(above_, line)) {
+            out.line().text(line[Line::dateText]);
+            ++out_.lineCount;
+        }
+        if (differ<Line::tripKey>(above_, line)) out.at(aircraftColumn).text(line[Line::aircraft]);
+    }
+
     void ordinaryLine(const Line& line, bool newLeg) {
         if (newLeg) {
             const LegTypes& types = program_.settings.legTypes;
             if (!types.carriesPassengers(line[Line::legType])) {
-                out_.at(markerColumn).text(types.record(line[Line::legType])[LegTypeRec::letter]);
+                line_.at(markerColumn).text(types.record(line[Line::legType])[LegTypeRec::letter]);
             }
-            out_.at(fromColumn).text(place(line[Line::from])).at(columns_.to).text(place(line[Line::to]));
-            out_.at(columns_.distance).text(distanceText(line)).at(columns_.time()).text(line[Line::time]);
+            printPlace(fromColumn, line[Line::from]);
+            printPlace(columns_.to, line[Line::to]);
+            line_.at(columns_.distance).number(floorToInt(line[Line::distance]), distanceWidth);
+            line_.at(columns_.time()).text(line[Line::time]);
         }
-        out_.at(columns_.charge()).text(line[Line::charge]).at(columns_.name()).line(passengerText(line));
+        line_.at(columns_.charge()).text(line[Line::charge]).at(columns_.name());
+        if (wide()) {
+            line_.line(passengerText(line));
+        } else {
+            line_.line(line[Line::name]);  // what passengerText gives on a narrow page, without a copy
+        }
+    }
+
+    void printPlace(int column, std::string_view code) {
+        line_.at(column).text(wide() ? cities_.cityOf(code) : code);
     }
 
     void qzvLine(const Line& line, bool newLeg) {
@@ -189,10 +215,6 @@ private:
         out_.at(QzvColumns::name).text(line[Line::name]).at(QzvColumns::group).text(group_);
         out_.at(QzvColumns::percentage).number(line[Line::percentage]).text(" %");
         out_.at(QzvColumns::charge).line(line[Line::charge]);
-    }
-
-    std::string place(std::string_view code) const {
-        return wide() ? cityOf(program_.airports, code) : std::string(code);
     }
 
     static std::string distanceText(const Line& line) {
@@ -264,11 +286,33 @@ private:
     std::map<std::string, std::string> rates_;  ///< by registration
     std::string group_;
     std::optional<Line> above_;  ///< the previous line under the same heading
+    LineBuilder line_;
+    CityLookups cities_{program_.airports};
+};
+
+/// The minutes of lines' times, read again only when a line's time differs from the last one read.
+class LineMinutes {
+public:
+    int of(const Line& line) {
+        const std::string_view time = line[Line::time];
+        if (!known_ || time != std::string_view(time_.data(), time_.size())) {
+            std::ranges::copy(time, time_.begin());
+            minutes_ = line.minutes();
+            known_ = true;
+        }
+        return minutes_;
+    }
+
+private:
+    std::array<char, Line::time.width> time_{};
+    int minutes_ = 0;
+    bool known_ = false;
 };
 
 /// Lists the sorted lines and totals each group. False when the user has pressed Esc.
 bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField groupKey, bool oncePerLeg,
                  OldPages& pages) {
+    LineMinutes minutes;
     for (int number = 1; number <= lines.count();) {
         const Line first = lines.get(number);
         OldPaxTally tally(program);
@@ -277,10 +321,10 @@ bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField gr
             if (program.console.escapeTyped()) return false;
             const Line line = lines.get(number);
             if (line[groupKey] != first[groupKey]) break;
-            const bool newLeg = differ(above, line, Line::legKey);
-            if (differ(above, line, Line::tripKey)) tally.beginTrip();
+            const bool newLeg = differ<Line::legKey>(above, line);
+            if (differ<Line::tripKey>(above, line)) tally.beginTrip();
             if (newLeg) tally.beginLeg(line[Line::legType]);
-            if (newLeg || !oncePerLeg) tally.addTime(line.minutes());
+            if (newLeg || !oncePerLeg) tally.addTime(minutes.of(line));
             tally.addLine(line);
             pages.print(line);
             above = line;

@@ -2,6 +2,7 @@
 
 // What the texts of the three passenger reports have in common.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -38,7 +39,7 @@ public:
     /// The heading of a column of distances.
     std::string_view unitName() const;
     /// The date that a date key stands for.
-    std::string dateText(std::string_view dateKey) const;
+    const std::string& dateText(std::string_view dateKey) const;
 
     const Departments departments;
     const MoneyFormat& money;
@@ -51,7 +52,9 @@ private:
     const Settings& settings_;
     ReptKind kind_;
     DistUnit distUnit_;
-    mutable std::unordered_map<std::string, std::string> dates_;  ///< the texts of the date keys met so far
+    /// The texts of the date keys met so far, by packed key, and of those that do not pack.
+    mutable std::unordered_map<std::uint64_t, std::string> dates_;
+    mutable std::unordered_map<std::string, std::string> otherDates_;
 };
 
 /// A report whose rows the user can put in another order from the viewer.

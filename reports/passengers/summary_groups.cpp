@@ -1,7 +1,10 @@
 #include "reports/passengers/summary_groups.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/common/lookups.h"
@@ -95,7 +98,9 @@ public:
           legTypes_(program.settings.legTypes),
           columns_(out.wide() ? wideColumns : narrowColumns),
           legs_(lines),
-          passengers_(program.passengers) {}
+          passengers_(program.passengers),
+          dashes_(repeated('-', std::max(columns_.placeWidth, passengerWidth))),
+          line_(out) {}
 
     /// False when the user has pressed Esc.
     bool printAll() {
@@ -117,8 +122,9 @@ private:
             if (program_.console.escapeTyped()) return false;
             const std::span<const Line> leg = legs_.take();
             const std::span<const Line> shown = linesShown(leg);
-            const ChargeTotals figures = legTotals(leg, legTypes_, out_.money);
-            printLines(shown, figures);
+            lineCharges(leg, out_.money, charges_);
+            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, out_.money);
+            printLines(shown, std::span(charges_).last(shown.size()), figures);
             more = legs_.continues(first, Line::groupKey);
             if (!more) out_.breakIfFull();
             if (shown.empty()) continue;
@@ -133,36 +139,46 @@ private:
     void paxDetHead(const Line& line) {
         const bool aboard = legTypes_.carriesPassengers(line.legType());
         out_.breakIfFull(5);
-        out_.indent().line(group_.caption);
-        out_.rule(lengthOf(group_.caption));
+        indent().line(group_.caption);
+        indent().line(dashes(lengthOf(group_.caption)));
 
         const auto titles = [&](std::string_view date, std::string_view aircraft, std::string_view from,
                                 std::string_view to, std::string_view distance, std::string_view time,
                                 std::string_view charge, std::string_view passenger) {
-            out_.indent().text(date);
-            out_.indent(DetailColumns::aircraft).text(aircraft);
-            out_.indent(DetailColumns::from).text(from);
-            out_.indent(columns_.to).text(to);
-            out_.indent(columns_.distance).text(distance);
-            out_.indent(columns_.time).text(time);
-            out_.indent(columns_.charge).text(charge);
-            out_.indent(columns_.passenger).line(passenger);
+            indent().text(date);
+            indent(DetailColumns::aircraft).text(aircraft);
+            indent(DetailColumns::from).text(from);
+            indent(columns_.to).text(to);
+            indent(columns_.distance).text(distance);
+            indent(columns_.time).text(time);
+            indent(columns_.charge).text(charge);
+            indent(columns_.passenger).line(passenger);
         };
-        const std::string place = repeated('-', columns_.placeWidth);
+        const std::string_view place = dashes(columns_.placeWidth);
         titles("DATE", "A/C ID", "FROM", "TO", out_.unitName(), "TIME", "CHARGE",
                aboard ? "PASSENGER" : "CHARGE TO");
-        titles("--------", "--------", place, place, "----", "-----", "--------",
-               repeated('-', passengerWidth));
+        titles("--------", "--------", place, place, "----", "-----", "--------", dashes(passengerWidth));
         out_.lineCount += 4;
     }
 
-    void printLines(std::span<const Line> lines, const ChargeTotals& figures) {
-        for (const Line& line : lines) {
+    /// A view that lasts until a longer one is asked for.
+    std::string_view dashes(int length) {
+        if (length > lengthOf(dashes_)) dashes_ = repeated('-', length);
+        return std::string_view(dashes_).substr(0, length);
+    }
+
+    /// Puts the line that is being built together from a column counted from the left margin.
+    LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
+
+    /// The lines shown, which are the last of their leg's, with their charges.
+    void printLines(std::span<const Line> lines, std::span<const LineCharge> charges,
+                    const ChargeTotals& figures) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
             if (out_.breakIfFull()) paxDetHead(line);
-            if (&line == &lines.front()) printFlight(line, figures);
-            const Money charge = dolDec(line.amount(Line::charge), chargeWidth, out_.money);
-            out_.indent(columns_.charge).text(charge.text);
-            out_.indent(columns_.passenger).line(passengerText(line));
+            if (i == 0) printFlight(line, figures);
+            indent(columns_.charge).text(charges[i].shown.text());
+            indent(columns_.passenger).line(passengerText(line));
             ++out_.lineCount;
         }
     }
@@ -170,22 +186,37 @@ private:
     /// What begins a leg's first line. The date and the aircraft are left out while they stay the same.
     void printFlight(const Line& line, const ChargeTotals& figures) {
         const auto differs = [&](TextField field) { return !above_ || line[field] != (*above_)[field]; };
-        if (differs(Line::dateKey)) out_.indent().text(out_.dateText(line[Line::dateKey]));
-        if (differs(Line::aircraft)) out_.indent(DetailColumns::aircraft).text(line[Line::aircraft]);
+        if (differs(Line::dateKey)) indent().text(out_.dateText(line[Line::dateKey]));
+        if (differs(Line::aircraft)) indent(DetailColumns::aircraft).text(line[Line::aircraft]);
         printPlace(DetailColumns::from, line[Line::from]);
         printPlace(columns_.to, line[Line::to]);
-        out_.indent(columns_.distance)
-            .text(padLeft(decimalText(floorToInt(figures.legDistance)), distanceWidth));
-        out_.indent(columns_.time).text(out_.timeText(hoursOf(figures.minutes), Line::time.width));
+        indent(columns_.distance).number(floorToInt(figures.legDistance), distanceWidth);
+        indent(columns_.time).padded(out_.timeFigure(hoursOf(figures.minutes)).text(), Line::time.width);
         above_ = line;
     }
 
     void printPlace(int column, std::string_view code) {
-        out_.indent(column).text(out_.wide() ? cityOf(program_.airports, code) : code);
+        indent(column).text(out_.wide() ? cities_.cityOf(code) : code);
+    }
+
+    /// The text at the end of a line, which is the same wherever the same passenger or authorizer has it.
+    std::string_view passengerText(const Line& line) {
+        constexpr std::uint64_t aboard = std::uint64_t{1} << 62;
+        constexpr std::uint64_t requester = std::uint64_t{1} << 63;
+        const bool hasPassenger = line.hasPassenger();
+        const std::optional<std::uint64_t> code =
+            packedCode(line[hasPassenger ? Line::passenger : Line::groupPassenger]);
+        if (!code) return unpackedText_ = passengerTextOf(line);
+        std::uint64_t key = *code;
+        if (hasPassenger) key |= aboard;
+        if (hasPassenger && line[Line::kind] == LineKind::RequesterAboard) key |= requester;
+        const auto [known, added] = texts_.try_emplace(key);
+        if (added) known->second = passengerTextOf(line);
+        return known->second;
     }
 
     /// The name and, at its right, the part of the passenger's department that the group does not tell.
-    std::string passengerText(const Line& line) {
+    std::string passengerTextOf(const Line& line) {
         if (!line.hasPassenger()) return authorizerText(line);
         const std::string_view code = line[Line::passenger];
         const std::optional<PassengerRec>& passenger = passengers_.find(code);
@@ -212,10 +243,16 @@ private:
     /// The amount ends in the same column as the charges above it.
     void legChgTotal(int legType, double amount) {
         constexpr std::string_view label = "TOTAL CHARGES THIS LEG:";
-        out_.indent().text(trim(legTypes_.legTypeName(legType)));
-        out_.indent(columns_.charge + chargeWidth - legChargeWidth - lengthOf(label)).text(label);
-        out_.line(dolDec(amount, legChargeWidth, out_.money).text).line();
+        indent().text(legTypeName(legType));
+        indent(columns_.charge + chargeWidth - legChargeWidth - lengthOf(label)).text(label);
+        line_.line(dolDecText(amount, legChargeWidth, out_.money).text()).endLine();
         out_.lineCount += 2;
+    }
+
+    const std::string& legTypeName(int legType) {
+        const auto [known, added] = legTypeNames_.try_emplace(legType);
+        if (added) known->second = trim(legTypes_.legTypeName(legType));
+        return known->second;
     }
 
     OpsTally& program_;
@@ -227,6 +264,15 @@ private:
     Group group_;
     std::optional<Line> above_;  ///< the first line of the group's previous leg
     PassengerLookups passengers_;
+    CityLookups cities_{program_.airports};
+    std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
+    std::string unpackedText_;                              ///< that of a code too long to pack
+    std::unordered_map<int, std::string> legTypeNames_;
+    std::vector<LineCharge> charges_;  ///< of the leg being printed
+    /// As many as the longest rule so far. The column titles' rules are views of it, so it begins with room
+    /// for them.
+    std::string dashes_;
+    LineBuilder line_;
 };
 
 }  // namespace

@@ -80,19 +80,32 @@ void siflChgHead(PaxPages& out) {
     out.lineCount += 6;
 }
 
-void printSiflCharge(PaxPages& out, Table& passengers, const SiflWorkRec& charge) {
-    const std::string_view passenger = charge[SiflWorkRec::passenger];
-    const std::string_view chargeTo = charge[SiflWorkRec::chargeTo];
-    const std::string amount = dolDec(charge.amount(SiflWorkRec::charge), chargeWidth, out.money).text;
-    out.indent().text(out.dateText(charge[SiflWorkRec::dateKey]));
-    out.indent(10).text(paxNameOr(passengers, passenger, passenger));
-    out.indent(38).text(charge[SiflWorkRec::from]);
-    out.indent(43).text(charge[SiflWorkRec::to]);
-    out.indent(48).text(amount);
-    out.indent(57).text(out.wide() ? paxNameOr(passengers, chargeTo, chargeTo) : chargeTo);
-    out.indent(siflKeyColumn(out)).line(charge[SiflWorkRec::chargeToKey]);
-    ++out.lineCount;
-}
+/// Writes the lines of SIFL charges, each put together in place.
+class SiflChargeLines {
+public:
+    SiflChargeLines(OpsTally& program, PaxPages& out)
+        : out_(out), passengers_(program.passengers), line_(out) {}
+
+    void print(const SiflWorkRec& charge) {
+        const std::string_view passenger = charge[SiflWorkRec::passenger];
+        const std::string_view chargeTo = charge[SiflWorkRec::chargeTo];
+        indent().text(out_.dateText(charge[SiflWorkRec::dateKey]));
+        indent(10).text(passengers_.nameOr(passenger, passenger));
+        indent(38).text(charge[SiflWorkRec::from]);
+        indent(43).text(charge[SiflWorkRec::to]);
+        indent(48).text(dolDecText(charge.amount(SiflWorkRec::charge), chargeWidth, out_.money).text());
+        indent(57).text(out_.wide() ? passengers_.nameOr(chargeTo, chargeTo) : chargeTo);
+        indent(siflKeyColumn(out_)).line(charge[SiflWorkRec::chargeToKey]);
+        ++out_.lineCount;
+    }
+
+private:
+    LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
+
+    PaxPages& out_;
+    PassengerLookups passengers_;
+    LineBuilder line_;
+};
 
 }  // namespace
 
@@ -223,8 +236,9 @@ void siflChgPrt(OpsTally& program, PaxPages& out, const WorkRecords<SiflWorkRec>
     if (charges.count() == 0) return;
     out.breakIfFull(7);
     siflChgHead(out);
+    SiflChargeLines lines(program, out);
     for (int number = 1; number <= charges.count() && !program.console.escapeTyped(); ++number) {
-        printSiflCharge(out, program.passengers, charges.get(number));
+        lines.print(charges.get(number));
         if (out.breakIfFull(7)) siflChgHead(out);
     }
 }

@@ -1,6 +1,11 @@
 #include "reports/common/page_writer.h"
 
+#include <random>
+#include <set>
+
+#include "reports/common/lookups.h"
 #include "reports/selection/prompts.h"
+#include "tests/rig/files_test.h"
 #include "tests/rig/report_test.h"
 
 namespace kova::test {
@@ -63,6 +68,60 @@ TEST(MinutesOf, ReadsClockTextsAndTypedDurationsAlike) {
                              {" 1 2:05", 725}}) {
         EXPECT_EQ(minutesOf(each.time), each.minutes) << each.time;
     }
+}
+
+using LineBuilderTest = FilesTest;
+
+// A line built in place is what the same pieces give through the report text: columns behind the text so far
+// begin a new line, and pieces and columns beyond the builder's room go straight through.
+TEST_F(LineBuilderTest, WritesWhatThePiecesWouldWriteOneByOne) {
+    std::mt19937 random(7);
+    const auto below = [&](int limit) { return std::uniform_int_distribution<int>(0, limit - 1)(random); };
+    ReportText direct(files, "DIRECT.SEQ");
+    ReportText built(files, "BUILT.SEQ");
+    LineBuilder line(built);
+    for (int step = 0; step < 20'000; ++step) {
+        const int column = below(20) == 0 ? below(1'200) - 5 : below(140);
+        const int width = below(12);
+        const std::string piece(below(30) == 0 ? below(900) : below(12), static_cast<char>('A' + below(26)));
+        const std::int64_t number = below(4) == 0 ? -below(100'000) : below(100'000'000);
+        switch (below(6)) {
+        case 0: direct.at(column), line.at(column); break;
+        case 1: direct.text(piece), line.text(piece); break;
+        case 2: direct.text(padLeft(piece, width)), line.padded(piece, width); break;
+        case 3: direct.text(padLeft(std::to_string(number), width)), line.number(number, width); break;
+        case 4: direct.endLine(), line.endLine(); break;
+        default: direct.at(column).line(piece), line.at(column).line(piece); break;
+        }
+    }
+    direct.endLine().close();
+    line.endLine();
+    built.close();
+    const auto bytesOf = [&](std::string_view name) {
+        const RecordFile file = files.openWork(name);
+        std::string bytes(file.size(), ' ');
+        file.read(1, bytes);
+        return bytes;
+    };
+    const std::string expected = bytesOf("DIRECT.SEQ");
+    EXPECT_GT(expected.size(), 500'000U);
+    EXPECT_TRUE(bytesOf("BUILT.SEQ") == expected);
+}
+
+// The tables of codes that a report meets hold each short code by one number, which no other code shares: not
+// one that differs in its length, its blanks, a zero byte or a byte above 127.
+TEST(PackedCode, TellsEveryShortCodeFromEveryOther) {
+    using namespace std::string_view_literals;
+    const std::string_view codes[] = {""sv,      " "sv,      "  "sv,     "A"sv,       "A "sv,        " A"sv,
+                                      "AB"sv,    "BA"sv,     "\0"sv,     "\0\0"sv,    "\xFF"sv,      "\x7F"sv,
+                                      "SMITH"sv, "SMITH "sv, "SMITHS"sv, "ABCDEFG"sv, "ABCDEF\xFF"sv};
+    std::set<std::uint64_t> numbers;
+    for (const std::string_view code : codes) {
+        const std::optional<std::uint64_t> packed = packedCode(code);
+        ASSERT_TRUE(packed) << code;
+        EXPECT_TRUE(numbers.insert(*packed).second) << code;
+    }
+    EXPECT_FALSE(packedCode("ABCDEFGH"));
 }
 
 TEST(NumFmt, RoundsAHalfUpAndStarsWhatDoesNotFit) {

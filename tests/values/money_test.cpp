@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "toolkit/values/numbers.h"
 #include "toolkit/values/packed.h"
@@ -97,6 +99,40 @@ TEST(Money, ShowsTheRoundedValue) {
                     std::ranges::replace(expected, '.', ',');
                     if (isBlank(money.text)) expected = std::string(width, ' ');
                     EXPECT_EQ(money.text, expected) << amount << " in " << width << " with " << decimals;
+                }
+            }
+        }
+    }
+}
+
+// The text written in place is dolDec's, at every width it holds: blank, wider than the width, at the edges
+// of what a width takes, and halves as floats and doubles.
+TEST(Money, WritesInPlaceTheTextOfTheRoundedValue) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> exponent(-4, 21);
+    std::uniform_int_distribution<int> cents(0, 1'000'000);
+    std::vector<double> amounts{0,    0.0099, 0.01F, 0.015, 0.125, 2.675F, 99.995, 999.9999, 9'999.9999,
+                                -0.5, NAN,    -NAN,  1e17,  1e18,  1e19,   1e25,   INFINITY, -INFINITY};
+    for (int i = 0; i < 2000; ++i) amounts.push_back(std::pow(10, exponent(random)));
+    for (int i = 0; i < 500; ++i) {
+        amounts.push_back(cents(random) / 100.0);
+        amounts.push_back(static_cast<float>(cents(random) / 1000.0 + 0.0005));
+    }
+    for (const double amount : amounts) {
+        for (int width = 0; width <= MoneyText::mostWidth; width += amount > 1e6 ? 1 : 3) {
+            for (const int decimals : {-3, 0, 1, 2, 5}) {
+                for (const Decimals forced : {Decimals::AsConfigured, Decimals::Forced}) {
+                    const MoneyFormat format{.decChar = decimals == 1 ? ',' : '.', .dolDecimals = decimals};
+                    const Money money = dolDec(amount, width, format, forced);
+                    const MoneyText inPlace = dolDecText(amount, width, format, forced);
+                    ASSERT_EQ(inPlace.text(), money.text)
+                        << amount << " in " << width << " with " << decimals;
+                    ASSERT_EQ(inPlace.value, money.value)
+                        << amount << " in " << width << " with " << decimals;
+                    // Reports add up a text that fits its width by this value, and read it back otherwise.
+                    if (width <= 12 && lengthOf(money.text) <= width) {
+                        ASSERT_EQ(amountOf(money.text, format), money.value) << money.text;
+                    }
                 }
             }
         }

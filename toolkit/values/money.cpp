@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "toolkit/values/numbers.h"
@@ -61,6 +63,15 @@ std::string unitsText(double units, int shown, char point, int width) {
     return text;
 }
 
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 int decimalsShown(const MoneyFormat& format, Decimals decimals) {
     return decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
 }
@@ -80,6 +91,48 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
     const std::optional<double> units = unitsShown(amount, width, shown);
     if (!units) return {0, blanks(width)};
     return {*units / powerOfTen(shown), unitsText(*units, shown, format.decChar, width)};
+}
+
+MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decimals decimals) {
+    // Below this many units every digit is a whole number's, which the loop below writes; an amount as large
+    // as that needs a width beyond the room, and goes through dolDec.
+    constexpr double integerLimit = 1e18;
+    assert(width >= 0 && width <= MoneyText::mostWidth);
+    MoneyText money;
+    money.chars_.fill(' ');
+    const int shown = decimalsShown(format, decimals);
+    const std::optional<double> units = unitsShown(amount, width, shown);
+    char* const end = money.chars_.data() + money.chars_.size();
+    char* first = end;
+    if (units && *units < integerLimit) {
+        money.value = *units / powerOfTen(shown);
+        auto rest = static_cast<std::uint64_t>(*units);
+        const auto pair = [&] {
+            first -= 2;
+            std::memcpy(first, &digitPairs[2 * (rest % 100)], 2);
+            rest /= 100;
+        };
+        int decimalsLeft = shown;
+        for (; decimalsLeft >= 2; decimalsLeft -= 2) pair();
+        if (decimalsLeft > 0) {
+            *--first = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        if (shown > 0) *--first = format.decChar;
+        while (rest >= 100) pair();
+        if (rest >= 10) {
+            pair();
+        } else {
+            *--first = static_cast<char>('0' + rest);
+        }
+    } else if (units) {
+        const Money wide = dolDec(amount, width, format, decimals);
+        money.value = wide.value;
+        first -= std::min(wide.text.size(), money.chars_.size());
+        std::memcpy(first, wide.text.data(), end - first);
+    }
+    money.first_ = std::min(first, end - width) - money.chars_.data();
+    return money;
 }
 
 double dolDecValue(double amount, int width, const MoneyFormat& format, Decimals decimals) {

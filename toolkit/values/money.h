@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,26 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
 /// The value of dolDec alone, for sums that show no text.
 double dolDecValue(double amount, int width, const MoneyFormat& format,
                    Decimals decimals = Decimals::AsConfigured);
+
+/// The text of dolDec in place, with its value, for reports that write an amount on every line.
+class MoneyText {
+public:
+    /// The widest text that one holds.
+    static constexpr int mostWidth = 40;
+
+    double value = 0;
+    std::string_view text() const { return {chars_.data() + first_, chars_.size() - first_}; }
+
+private:
+    friend MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decimals decimals);
+
+    std::array<char, mostWidth + 2> chars_;  ///< the text ends at the end
+    std::size_t first_ = chars_.size();
+};
+
+/// As dolDec, for a width of at most MoneyText::mostWidth, without a string.
+MoneyText dolDecText(double amount, int width, const MoneyFormat& format,
+                     Decimals decimals = Decimals::AsConfigured);
 
 /// As dolDec, with the currency symbol in front where there is room for it.
 Money dol2Str(double amount, int width, const MoneyFormat& format);
