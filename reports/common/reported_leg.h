@@ -23,7 +23,13 @@ public:
     /// Whether the stored number of passengers is more than all slots and the party together.
     bool overbooked() const { return record.count(TripLeg::passengers) > paxSlots + 1; }
     std::string_view paxCode(int slot) const { return record[TripLeg::paxCode(slot)]; }
-    bool hasPassenger(int slot) const { return paxCode(slot) > "     "; }
+    /// Whether the code sorts after blanks: its first byte that is no blank is above one.
+    bool hasPassenger(int slot) const {
+        for (const char byte : paxCode(slot)) {
+            if (byte != ' ') return static_cast<unsigned char>(byte) > ' ';
+        }
+        return false;
+    }
     /// How many of the first slots name somebody.
     int namedIn(int slots) const;
 

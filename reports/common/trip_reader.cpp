@@ -30,8 +30,10 @@ std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft, 
 /// Nothing when the file has no such record.
 template <class Layout>
 std::optional<Layout> recordIn(const RecordFile& file, int number) {
-    if (number < 1 || number > file.recordCount()) return std::nullopt;
-    return file.get<Layout>(number);
+    // Read in place: a charge record is over 500 bytes, and each leg has one.
+    std::optional<Layout> record;
+    if (number >= 1 && number <= file.recordCount()) file.read(number, record.emplace().data());
+    return record;
 }
 
 }  // namespace
