@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
+#include "reports/common/whole_number.h"
 #include "reports/common/work_records.h"
 #include "reports/selection/prompts.h"
 
@@ -79,19 +84,34 @@ Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
 class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
-        std::string key = keyOf(from, to);
-        auto entry = index_.find(key);
-        if (entry == index_.end()) {
-            figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
-            entry = index_.emplace(std::move(key), figures_.pairs.size() - 1).first;
-        }
-        figures_.pairs[entry->second].traffic.add(flight);
+        // Most legs repeat a pair of codes as stored, which is quicker to find than the pair's key.
+        const auto [stored, added] = byStoredCodes_.try_emplace(storedCodes(from, to));
+        if (added) stored->second = placeOf(from, to);
+        figures_.pairs[stored->second].traffic.add(flight);
         figures_.total.add(flight);
     }
 
     PairFigures figures() && { return std::move(figures_); }
 
 private:
+    /// The codes of a leg as one number.
+    static std::uint64_t storedCodes(std::string_view from, std::string_view to) {
+        constexpr std::size_t width = TripLeg::from.width;
+        static_assert(TripLeg::to.width == width && 2 * width <= sizeof(std::uint64_t));
+        assert(from.size() == width && to.size() == width);
+        std::uint64_t codes = 0;
+        std::memcpy(&codes, from.data(), width);
+        std::memcpy(reinterpret_cast<char*>(&codes) + width, to.data(), width);
+        return codes;
+    }
+
+    /// The place in figures_ of the pair that the codes stand for, which is new if need be.
+    std::size_t placeOf(std::string_view from, std::string_view to) {
+        const auto [entry, added] = index_.try_emplace(keyOf(from, to), figures_.pairs.size());
+        if (added) figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
+        return entry->second;
+    }
+
     static std::string keyOf(std::string_view first, std::string_view second) {
         return airportKey(first) + airportKey(second);
     }
@@ -103,6 +123,7 @@ private:
 
     PairFigures figures_;
     std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::uint64_t, std::size_t> byStoredCodes_;
 };
 
 /// Nothing after Esc.
@@ -166,7 +187,9 @@ constexpr Position sortFieldsCorner{5, 50};
 PairRec pairRecord(const AirportPair& pair, const Company& company) {
     PairRec record;
     const auto setNumber = [&](TextField field, double value, int decimals = 0) {
-        record.set(field, numFmt(value, field.width, decimals));
+        const std::span<char> place = record.data().subspan(field.position - 1, field.width);
+        if (decimals > 0 || !placeWholeNumber(place, value))
+            record.set(field, numFmt(value, field.width, decimals));
     };
     const auto setTime = [&](TextField field, double hours) {
         record.set(field, fitted(timeText(hours, field.width, company), field.width));
