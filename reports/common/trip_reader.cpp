@@ -1,12 +1,11 @@
 #include "reports/common/trip_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace kova {
 namespace {
-
-/// As much of a record as tells a header and its date.
-using RecordStart = Record<stretch(TripHdr::dateKey, TripHdr::dateText).width>;
 
 NumericDate dateOf(std::string_view key) {
     NumericDate date = 0;
@@ -84,11 +83,21 @@ std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) c
 // One unused record is taken for damage; two in a row end the data. The file's own order cannot be relied on:
 // it is that of the keys as texts, which mixes up the days of the year 2000.
 void TripReader::listLogs() {
+    // Every record is looked at, so they are read a run at a time.
+    constexpr int run = 64;
+    std::array<char, run * TripHdr::length> bytes;
     const int count = trips_.recordCount();
     for (int number = 1; number <= std::min(count, end_ + 2); ++number) {
-        const auto record = trips_.get<RecordStart>(number);
-        if (record.isSet()) end_ = number;
-        if (isTripHeader(record.bytes())) logs_.push_back({dateOf(record[TripHdr::dateKey]), number});
+        const int place = (number - 1) % run;
+        if (place == 0) {
+            trips_.read(number, std::span(bytes).first(std::min(run, count - number + 1) * TripHdr::length));
+        }
+        const std::string_view record(bytes.data() + place * TripHdr::length, TripHdr::length);
+        if (codeOf(record.front()) >= ' ') end_ = number;  // it has been written
+        if (isTripHeader(record)) {
+            const std::string_view key = record.substr(TripHdr::dateKey.position - 1, TripHdr::dateKey.width);
+            logs_.push_back({dateOf(key), number});
+        }
     }
     if (!std::ranges::is_sorted(logs_, {}, &Log::date)) std::ranges::stable_sort(logs_, {}, &Log::date);
 }
