@@ -1,10 +1,10 @@
 #include "reports/common/whole_number.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace kova {
 
@@ -16,11 +16,11 @@ bool placeWholeNumber(std::span<char> field, double value) {
     const char* const end = std::to_chars(digits.begin(), digits.end(), static_cast<std::int64_t>(value)).ptr;
     const auto length = static_cast<std::size_t>(end - digits.data());
     if (length > field.size()) {
-        std::ranges::fill(field, '*');
+        std::memset(field.data(), '*', field.size());
         return true;
     }
-    std::ranges::fill(field.first(field.size() - length), ' ');
-    std::ranges::copy(digits.data(), end, field.end() - static_cast<std::ptrdiff_t>(length));
+    std::memset(field.data(), ' ', field.size() - length);
+    std::memcpy(field.data() + field.size() - length, digits.data(), length);
     return true;
 }
 
