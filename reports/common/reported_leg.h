@@ -49,6 +49,9 @@ public:
     /// What the reports by department put down to a slot. An authorizer's whole amount goes to the first.
     double charge(int slot) const;
 
+    /// The trip's date as a number, YYMMDD.
+    NumericDate date() const { return trip_.date(); }
+
     const TripHdr& header;
     const TripLeg& record;
     const int number;

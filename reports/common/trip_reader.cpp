@@ -51,7 +51,9 @@ TripReader::TripReader(const std::vector<RecordFile>& books, const DateRange& ra
 
 bool TripReader::next() {
     if (next_ >= stop_) return false;
-    headerNumber_ = logs_[next_++ % logs_.size()].record;
+    const Log& log = logs_[next_++ % logs_.size()];
+    headerNumber_ = log.record;
+    date_ = log.date;
     trips_.read(headerNumber_, header_.data());
     header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
     readLegs();

@@ -278,7 +278,7 @@ bool listAircraft(OpsTally& program, const AircraftRec& aircraft, const Selectio
         if (header != lastListed) {
             lastListed = header;
             trip = join(header[TripHdr::dateText], ' ', header[TripHdr::logNumber]);
-            periodCode = floorToInt(valueOf(header[TripHdr::dateKey]) / 100);
+            periodCode = reported.date() / 100;
         }
         text.addLeg(trip, periodCode, header, leg, flownOn(reported));
     };
