@@ -58,6 +58,17 @@ struct Tally {
     std::int64_t lastLeg = 0;
 };
 
+/// What the report has found of a passenger or an authorizer.
+struct Passenger {
+    std::optional<std::string> stored;  ///< the company and department on file, if the code is
+    std::string key;                    ///< of the tally of the passenger's last slot
+    Tally* tally = nullptr;
+
+    std::optional<std::string_view> department() const {
+        return stored ? std::optional<std::string_view>(*stored) : std::nullopt;
+    }
+};
+
 class UsageScan {
     using TallyEntry = std::pair<const std::string, Tally>;
 
@@ -138,14 +149,22 @@ private:
 
     /// `charged` is the department that pays, unless the leg itself names one for the slot.
     Tally& tallyFor(const ReportedLeg& leg, int slot, std::optional<std::string_view> charged) {
-        std::optional<std::string_view> own = ownDepartmentOf(leg.paxCode(slot));
+        Passenger& passenger = passengerOf(leg.paxCode(slot));
+        std::optional<std::string_view> own = passenger.department();
         const std::optional<std::string> named = leg.deptText(slot);
         if (named) {
             charged = *named;
             if (own && isBlank(*own)) own = *named;
         }
         if (!own && charged && !isBlank(*charged)) own = charged;
-        return own ? tallyOf(keyOf(*own, charged.value_or(*own))) : unassigned_;
+        if (!own) return unassigned_;
+        // A passenger is tallied under one key on most legs, so the last is kept with the passenger.
+        const std::string_view key = keyOf(*own, charged.value_or(*own));
+        if (passenger.tally == nullptr || key != passenger.key) {
+            passenger.tally = &tallyOf(key);
+            passenger.key = key;
+        }
+        return *passenger.tally;
     }
 
     Tally& tallyOf(std::string_view key) {
@@ -163,12 +182,15 @@ private:
         }
     }
 
-    /// Looked up once for each code: most passengers fly many legs. A view of what is kept for the report.
+    /// Looked up once for each code: most passengers fly many legs.
+    Passenger& passengerOf(std::string_view code) {
+        const auto [place, added] = passengers_.try_emplace(codeKey(code));
+        if (added) place->second.stored = ownDepartment(program_.passengers, code);
+        return place->second;
+    }
+
     std::optional<std::string_view> ownDepartmentOf(std::string_view code) {
-        const auto [place, added] = ownDepartments_.try_emplace(codeKey(code));
-        if (added) place->second = ownDepartment(program_.passengers, code);
-        if (!place->second) return std::nullopt;
-        return *place->second;
+        return passengerOf(code).department();
     }
 
     /// Adds the leg in hand, unless it has been added already.
@@ -215,8 +237,8 @@ private:
 
     int seats_ = 0;
     int legMinutes_ = 0;
-    std::unordered_set<CodeKey> aboard_;  ///< those who have been counted on this trip
-    std::unordered_map<CodeKey, std::optional<std::string>> ownDepartments_;  ///< by passenger code
+    std::unordered_set<CodeKey> aboard_;                 ///< those who have been counted on this trip
+    std::unordered_map<CodeKey, Passenger> passengers_;  ///< by code
 };
 
 }  // namespace
