@@ -26,6 +26,12 @@ std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft, 
                            {names.dFileName, DeptText::length}});
 }
 
+/// Leaves the record as it is when the file has no such record.
+template <class Layout>
+void readIn(const RecordFile& file, int number, Layout& record) {
+    if (number >= 1 && number <= file.recordCount()) file.read(number, record.data());
+}
+
 /// Nothing when the file has no such record.
 template <class Layout>
 std::optional<Layout> recordIn(const RecordFile& file, int number) {
@@ -61,13 +67,15 @@ bool TripReader::next() {
 }
 
 TripXHdr TripReader::extension() const {
-    if (!extended()) return {};
-    return recordIn<TripXHdr>(extensions_, headerNumber_).value_or(TripXHdr());
+    TripXHdr record;
+    if (extended()) readIn(extensions_, headerNumber_, record);
+    return record;
 }
 
 TripXLeg TripReader::extension(int legNo) const {
-    if (!extended() || legNo < 1 || legNo > legCount_) return {};
-    return recordIn<TripXLeg>(extensions_, legNumbers_[legNo - 1]).value_or(TripXLeg());
+    TripXLeg record;
+    if (extended() && legNo >= 1 && legNo <= legCount_) readIn(extensions_, legNumbers_[legNo - 1], record);
+    return record;
 }
 
 std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
