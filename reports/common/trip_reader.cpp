@@ -61,7 +61,9 @@ bool TripReader::next() {
     headerNumber_ = log.record;
     date_ = log.date;
     trips_.read(headerNumber_, header_.data());
-    header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
+    // Most keys are aligned as they stand: those that end in a digit.
+    if (header_[TripHdr::dateKey].ends_with(' '))
+        header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
     readLegs();
     return true;
 }

@@ -270,10 +270,11 @@ bool listAircraft(OpsTally& program, const AircraftRec& aircraft, const Selectio
     text.beginAircraft(aircraft);
     TripHdr lastListed;
     int periodCode = 0;
+    const bool everyLeg = isBlank(selection.departureCity) && isBlank(selection.destinationCity);
     const auto list = [&](const ReportedLeg& reported) {
         const TripHdr& header = reported.header;
         const TripLeg& leg = reported.record;
-        if (!isWanted(leg, selection, option)) return;
+        if (!everyLeg && !isWanted(leg, selection, option)) return;
         std::string trip;
         if (header != lastListed) {
             lastListed = header;
