@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "reports/common/code_table.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
 #include "reports/common/whole_number.h"
@@ -84,32 +85,39 @@ Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
 class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
-        // Most legs repeat a pair of codes as stored, which is quicker to find than the pair's key.
-        const auto [stored, added] = byStoredCodes_.try_emplace(storedCodes(from, to));
-        if (added) stored->second = placeOf(from, to);
-        figures_.pairs[stored->second].traffic.add(flight);
-        figures_.total.add(flight);
+        // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
+        // only then by pair: sums of whole numbers are the same in any order.
+        byStoredCodes_[storedCodes(from, to)].add(flight);
+        total_.add(flight);
     }
 
-    PairFigures figures() && { return std::move(figures_); }
+    /// The pairs in the order of their first flights.
+    PairFigures figures() const {
+        PairFigures figures{.total = total_};
+        std::unordered_map<std::string, std::size_t> index;
+        byStoredCodes_.inOrder([&](std::uint64_t stored, const Traffic& traffic) {
+            std::array<char, sizeof(stored)> codes;
+            std::memcpy(codes.data(), &stored, codes.size());
+            const std::string_view from(codes.data(), codeWidth);
+            const std::string_view to(codes.data() + codeWidth, codeWidth);
+            const auto [place, added] = index.try_emplace(keyOf(from, to), figures.pairs.size());
+            if (added) figures.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
+            figures.pairs[place->second].traffic.add(traffic);
+        });
+        return figures;
+    }
 
 private:
+    static constexpr std::size_t codeWidth = TripLeg::from.width;
+    static_assert(TripLeg::to.width == codeWidth && 2 * codeWidth <= sizeof(std::uint64_t));
+
     /// The codes of a leg as one number.
     static std::uint64_t storedCodes(std::string_view from, std::string_view to) {
-        constexpr std::size_t width = TripLeg::from.width;
-        static_assert(TripLeg::to.width == width && 2 * width <= sizeof(std::uint64_t));
-        assert(from.size() == width && to.size() == width);
+        assert(from.size() == codeWidth && to.size() == codeWidth);
         std::uint64_t codes = 0;
-        std::memcpy(&codes, from.data(), width);
-        std::memcpy(reinterpret_cast<char*>(&codes) + width, to.data(), width);
+        std::memcpy(&codes, from.data(), codeWidth);
+        std::memcpy(reinterpret_cast<char*>(&codes) + codeWidth, to.data(), codeWidth);
         return codes;
-    }
-
-    /// The place in figures_ of the pair that the codes stand for, which is new if need be.
-    std::size_t placeOf(std::string_view from, std::string_view to) {
-        const auto [entry, added] = index_.try_emplace(keyOf(from, to), figures_.pairs.size());
-        if (added) figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
-        return entry->second;
     }
 
     static std::string keyOf(std::string_view first, std::string_view second) {
@@ -121,9 +129,8 @@ private:
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
-    PairFigures figures_;
-    std::unordered_map<std::string, std::size_t> index_;
-    std::unordered_map<std::uint64_t, std::size_t> byStoredCodes_;
+    CodeTable<Traffic> byStoredCodes_;
+    Traffic total_;
 };
 
 /// Nothing after Esc.
@@ -137,7 +144,7 @@ std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selec
         };
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
     }
-    return std::move(tally).figures();
+    return tally.figures();
 }
 
 // The layout.
