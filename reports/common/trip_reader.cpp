@@ -86,10 +86,12 @@ std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
 }
 
 std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) const {
+    // Most slots name no text, so the record is read only for one that does.
     const int number = leg.count(TripXLeg::deptTextRecord(slot));
-    const std::optional<DeptText> stored = recordIn<DeptText>(deptTexts_, number);
-    if (!stored || !stored->isSet()) return std::nullopt;
-    return std::string((*stored)[DeptText::text]);
+    if (number < 1 || number > deptTexts_.recordCount()) return std::nullopt;
+    const auto stored = deptTexts_.get<DeptText>(number);
+    if (!stored.isSet()) return std::nullopt;
+    return std::string(stored[DeptText::text]);
 }
 
 // One unused record is taken for damage; two in a row end the data. The file's own order cannot be relied on:

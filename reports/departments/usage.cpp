@@ -5,12 +5,14 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "reports/common/code_table.h"
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
 #include "reports/common/reported_leg.h"
@@ -184,9 +186,12 @@ private:
 
     /// Looked up once for each code: most passengers fly many legs.
     Passenger& passengerOf(std::string_view code) {
-        const auto [place, added] = passengers_.try_emplace(codeKey(code));
-        if (added) place->second.stored = ownDepartment(program_.passengers, code);
-        return place->second;
+        std::uint32_t& place = passengerPlaces_[codeKey(code)];
+        if (place == 0) {
+            passengers_.push_back({.stored = ownDepartment(program_.passengers, code)});
+            place = static_cast<std::uint32_t>(passengers_.size());
+        }
+        return passengers_[place - 1];
     }
 
     std::optional<std::string_view> ownDepartmentOf(std::string_view code) {
@@ -237,8 +242,10 @@ private:
 
     int seats_ = 0;
     int legMinutes_ = 0;
-    std::unordered_set<CodeKey> aboard_;                 ///< those who have been counted on this trip
-    std::unordered_map<CodeKey, Passenger> passengers_;  ///< by code
+    std::unordered_set<CodeKey> aboard_;  ///< those who have been counted on this trip
+    /// By code, the place in passengers_ from 1, which stays where it is.
+    CodeTable<std::uint32_t> passengerPlaces_;
+    std::deque<Passenger> passengers_;
 };
 
 }  // namespace
