@@ -18,8 +18,9 @@ public:
     /// The value of a key, value-initialised at the key's first look-up.
     Value& operator[](std::uint64_t key) {
         Slot* slot = &slots_[placeOf(key)];
-        if (slot->order != 0) [[likely]]
+        if (slot->order != 0) [[likely]] {
             return slot->value;
+        }
         if (2 * (used_ + 1) > slots_.size()) {
             grow();
             slot = &slots_[placeOf(key)];

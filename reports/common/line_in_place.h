@@ -23,9 +23,10 @@ public:
     explicit LineInPlace(ReportText& out) : out_(out) {}
 
     LineInPlace& text(std::string_view piece) {
-        if (std::ssize(piece) > capacity - used_) [[unlikely]]
+        if (std::ssize(piece) > capacity - used_) [[unlikely]] {
             return textAside(piece);
-        std::memcpy(bytes_.data() + used_, piece.data(), piece.size());
+        }
+        if (!piece.empty()) std::memcpy(bytes_.data() + used_, piece.data(), piece.size());
         used_ += lengthOf(piece);
         column_ += lengthOf(piece);
         return *this;
@@ -33,8 +34,9 @@ public:
 
     LineInPlace& at(int column) {
         // What lies beyond the bytes in use is blank already.
-        if (column_ > column || column - column_ > capacity - used_) [[unlikely]]
+        if (column_ > column || column - column_ > capacity - used_) [[unlikely]] {
             return atAside(column);
+        }
         used_ += column - column_;
         column_ = column;
         return *this;
@@ -43,8 +45,9 @@ public:
     /// As ReportText::number writes a whole number: its sign position, its digits and a blank.
     LineInPlace& number(std::int64_t value) {
         constexpr int longest = 22;
-        if (longest > capacity - used_) [[unlikely]]
+        if (longest > capacity - used_) [[unlikely]] {
             flush();
+        }
         char* const start = bytes_.data() + used_;
         char* end = start;
         if (value >= 0) *end++ = ' ';

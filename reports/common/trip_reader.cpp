@@ -62,8 +62,9 @@ bool TripReader::next() {
     date_ = log.date;
     trips_.read(headerNumber_, header_.data());
     // Most keys are aligned as they stand: those that end in a digit.
-    if (header_[TripHdr::dateKey].ends_with(' '))
+    if (header_[TripHdr::dateKey].ends_with(' ')) {
         header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
+    }
     readLegs();
     return true;
 }

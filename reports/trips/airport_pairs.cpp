@@ -195,8 +195,9 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     PairRec record;
     const auto setNumber = [&](TextField field, double value, int decimals = 0) {
         const std::span<char> place = record.data().subspan(field.position - 1, field.width);
-        if (decimals > 0 || !placeWholeNumber(place, value))
+        if (decimals > 0 || !placeWholeNumber(place, value)) {
             record.set(field, numFmt(value, field.width, decimals));
+        }
     };
     const auto setTime = [&](TextField field, double hours) {
         record.set(field, fitted(timeText(hours, field.width, company), field.width));
