@@ -29,7 +29,7 @@ double ReportedLeg::charge(int slot) const {
 }
 
 const TripXLeg& ReportedLeg::extension() const {
-    if (!extension_) extension_ = trip_.extension(number);
+    if (!extension_) extension_.emplace(trip_.extension(number));
     return *extension_;
 }
 

@@ -23,7 +23,13 @@ public:
     /// Whether the stored number of passengers is more than all slots and the party together.
     bool overbooked() const { return record.count(TripLeg::passengers) > paxSlots + 1; }
     std::string_view paxCode(int slot) const { return record[TripLeg::paxCode(slot)]; }
-    bool hasPassenger(int slot) const { return paxCode(slot) > "     "; }
+    /// Whether the code sorts after blanks: its first byte that is no blank is above one.
+    bool hasPassenger(int slot) const {
+        for (const char byte : paxCode(slot)) {
+            if (byte != ' ') return static_cast<unsigned char>(byte) > ' ';
+        }
+        return false;
+    }
     /// How many of the first slots name somebody.
     int namedIn(int slots) const;
 
@@ -42,6 +48,9 @@ public:
     bool authorizerPays() const { return authorized() && header.hasCrewGrid(); }
     /// What the reports by department put down to a slot. An authorizer's whole amount goes to the first.
     double charge(int slot) const;
+
+    /// The trip's date as a number, YYMMDD.
+    NumericDate date() const { return trip_.date(); }
 
     const TripHdr& header;
     const TripLeg& record;

@@ -1,12 +1,11 @@
 #include "reports/common/trip_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace kova {
 namespace {
-
-/// As much of a record as tells a header and its date.
-using RecordStart = Record<stretch(TripHdr::dateKey, TripHdr::dateText).width>;
 
 NumericDate dateOf(std::string_view key) {
     NumericDate date = 0;
@@ -27,11 +26,19 @@ std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft, 
                            {names.dFileName, DeptText::length}});
 }
 
+/// Leaves the record as it is when the file has no such record.
+template <class Layout>
+void readIn(const RecordFile& file, int number, Layout& record) {
+    if (number >= 1 && number <= file.recordCount()) file.read(number, record.data());
+}
+
 /// Nothing when the file has no such record.
 template <class Layout>
 std::optional<Layout> recordIn(const RecordFile& file, int number) {
-    if (number < 1 || number > file.recordCount()) return std::nullopt;
-    return file.get<Layout>(number);
+    // Read in place: a charge record is over 500 bytes, and each leg has one.
+    std::optional<Layout> record;
+    if (number >= 1 && number <= file.recordCount()) file.read(number, record.emplace().data());
+    return record;
 }
 
 }  // namespace
@@ -50,21 +57,28 @@ TripReader::TripReader(const std::vector<RecordFile>& books, const DateRange& ra
 
 bool TripReader::next() {
     if (next_ >= stop_) return false;
-    headerNumber_ = logs_[next_++ % logs_.size()].record;
+    const Log& log = logs_[next_++ % logs_.size()];
+    headerNumber_ = log.record;
+    date_ = log.date;
     trips_.read(headerNumber_, header_.data());
-    header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
+    // Most keys are aligned as they stand: those that end in a digit.
+    if (header_[TripHdr::dateKey].ends_with(' ')) {
+        header_.set(TripHdr::dateKey, alignedKey(header_[TripHdr::dateKey]));
+    }
     readLegs();
     return true;
 }
 
 TripXHdr TripReader::extension() const {
-    if (!extended()) return {};
-    return recordIn<TripXHdr>(extensions_, headerNumber_).value_or(TripXHdr());
+    TripXHdr record;
+    if (extended()) readIn(extensions_, headerNumber_, record);
+    return record;
 }
 
 TripXLeg TripReader::extension(int legNo) const {
-    if (!extended() || legNo < 1 || legNo > legCount_) return {};
-    return recordIn<TripXLeg>(extensions_, legNumbers_[legNo - 1]).value_or(TripXLeg());
+    TripXLeg record;
+    if (extended() && legNo >= 1 && legNo <= legCount_) readIn(extensions_, legNumbers_[legNo - 1], record);
+    return record;
 }
 
 std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
@@ -73,20 +87,32 @@ std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
 }
 
 std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) const {
+    // Most slots name no text, so the record is read only for one that does.
     const int number = leg.count(TripXLeg::deptTextRecord(slot));
-    const std::optional<DeptText> stored = recordIn<DeptText>(deptTexts_, number);
-    if (!stored || !stored->isSet()) return std::nullopt;
-    return std::string((*stored)[DeptText::text]);
+    if (number < 1 || number > deptTexts_.recordCount()) return std::nullopt;
+    const auto stored = deptTexts_.get<DeptText>(number);
+    if (!stored.isSet()) return std::nullopt;
+    return std::string(stored[DeptText::text]);
 }
 
 // One unused record is taken for damage; two in a row end the data. The file's own order cannot be relied on:
 // it is that of the keys as texts, which mixes up the days of the year 2000.
 void TripReader::listLogs() {
+    // Every record is looked at, so they are read a run at a time.
+    constexpr int run = 64;
+    std::array<char, run * TripHdr::length> bytes;
     const int count = trips_.recordCount();
     for (int number = 1; number <= std::min(count, end_ + 2); ++number) {
-        const auto record = trips_.get<RecordStart>(number);
-        if (record.isSet()) end_ = number;
-        if (isTripHeader(record.bytes())) logs_.push_back({dateOf(record[TripHdr::dateKey]), number});
+        const int place = (number - 1) % run;
+        if (place == 0) {
+            trips_.read(number, std::span(bytes).first(std::min(run, count - number + 1) * TripHdr::length));
+        }
+        const std::string_view record(bytes.data() + place * TripHdr::length, TripHdr::length);
+        if (codeOf(record.front()) >= ' ') end_ = number;  // it has been written
+        if (isTripHeader(record)) {
+            const std::string_view key = record.substr(TripHdr::dateKey.position - 1, TripHdr::dateKey.width);
+            logs_.push_back({dateOf(key), number});
+        }
     }
     if (!std::ranges::is_sorted(logs_, {}, &Log::date)) std::ranges::stable_sort(logs_, {}, &Log::date);
 }

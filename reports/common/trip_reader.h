@@ -33,6 +33,8 @@ public:
 
     /// Its date key is an alignedKey.
     const TripHdr& header() const { return header_; }
+    /// The digits of its date key as a number, YYMMDD.
+    NumericDate date() const { return date_; }
     /// Leg n is at index n - 1.
     std::span<const TripLeg> legs() const { return std::span(legs_).first(legCount_); }
 
@@ -72,6 +74,7 @@ private:
 
     TripHdr header_;
     int headerNumber_ = 0;
+    NumericDate date_ = 0;
     std::array<TripLeg, maxLegs> legs_;
     std::array<int, maxLegs> legNumbers_{};  ///< the record of each leg
     int legCount_ = 0;

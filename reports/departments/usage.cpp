@@ -1,11 +1,18 @@
 #include "reports/departments/usage.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "reports/common/code_table.h"
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
 #include "reports/common/reported_leg.h"
@@ -28,11 +35,40 @@ ChargeEntry purChgGet(const std::optional<ChgRec>& charges, int slot) {
     return {(*charges)[ChgRec::companyDept(slot)], (*charges)[ChgRec::method(slot)] == ChargeMethod::Sifl};
 }
 
+/// A passenger's or an authorizer's code as one number, which is quicker to look up than the text.
+using CodeKey = std::uint64_t;
+
+CodeKey codeKey(std::string_view code) {
+    constexpr std::size_t width = TripLeg::partyCode.width;
+    static_assert(TripLeg::paxCode.first.width == width && width < sizeof(CodeKey));
+    assert(code.size() == width);
+    CodeKey key = 0;
+    std::memcpy(&key, code.data(), std::min(code.size(), width));
+    return key;
+}
+
+/// Finds a department's tally by a view of its key.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
 /// A department's figures so far, with the serial numbers of the last trip and leg that went into them.
 struct Tally {
     Usage usage;
     std::int64_t lastTrip = 0;
     std::int64_t lastLeg = 0;
+};
+
+/// What the report has found of a passenger or an authorizer.
+struct Passenger {
+    std::optional<std::string> stored;  ///< the company and department on file, if the code is
+    std::string key;                    ///< of the tally of the passenger's last slot
+    Tally* tally = nullptr;
+
+    std::optional<std::string_view> department() const {
+        return stored ? std::optional<std::string_view>(*stored) : std::nullopt;
+    }
 };
 
 class UsageScan {
@@ -44,7 +80,11 @@ public:
           company_(program.settings.company),
           selection_(selection),
           departments_(selection, company_.paxWidths),
-          withSifl_(withSifl) {}
+          withSifl_(withSifl) {
+        for (int type = 1; type <= legTypeCount; ++type) {
+            carriers_[type] = program.settings.legTypes.carriesPassengers(type);
+        }
+    }
 
     /// False as soon as there are too many departments.
     bool takeAircraft(const AircraftRec& aircraft) {
@@ -91,7 +131,7 @@ private:
     }
 
     void takeSlots(const ReportedLeg& leg, int slots, const std::optional<ChgRec>& charges) {
-        const std::optional<std::string> authorizers =
+        const std::optional<std::string_view> authorizers =
             leg.authorized() ? ownDepartmentOf(leg.record[TripLeg::partyCode]) : std::nullopt;
         // An authorizer's amount is no SIFL charge, so it passes on when the first slot is left out as one.
         bool amountOwed = leg.authorizerPays();
@@ -99,8 +139,7 @@ private:
             const ChargeEntry entry = purChgGet(charges, slot);
             if (entry.sifl && !withSifl_) continue;
             if (!leg.hasPassenger(slot) && !(slot == 1 && amountOwed)) continue;
-            Tally& tally =
-                tallyFor(leg, slot, isBlank(entry.department) ? authorizers : std::string(entry.department));
+            Tally& tally = tallyFor(leg, slot, isBlank(entry.department) ? authorizers : entry.department);
             addPassenger(tally, leg, slot, leg.charge(std::exchange(amountOwed, false) ? 1 : slot));
         }
     }
@@ -111,14 +150,28 @@ private:
     }
 
     /// `charged` is the department that pays, unless the leg itself names one for the slot.
-    Tally& tallyFor(const ReportedLeg& leg, int slot, std::optional<std::string> charged) {
-        std::optional<std::string> own = ownDepartmentOf(leg.paxCode(slot));
-        if (const std::optional<std::string> named = leg.deptText(slot)) {
-            charged = named;
-            if (own && isBlank(*own)) own = named;
+    Tally& tallyFor(const ReportedLeg& leg, int slot, std::optional<std::string_view> charged) {
+        Passenger& passenger = passengerOf(leg.paxCode(slot));
+        std::optional<std::string_view> own = passenger.department();
+        const std::optional<std::string> named = leg.deptText(slot);
+        if (named) {
+            charged = *named;
+            if (own && isBlank(*own)) own = *named;
         }
         if (!own && charged && !isBlank(*charged)) own = charged;
-        return own ? tallies_[keyOf(*own, charged.value_or(*own))] : unassigned_;
+        if (!own) return unassigned_;
+        // A passenger is tallied under one key on most legs, so the last is kept with the passenger.
+        const std::string_view key = keyOf(*own, charged.value_or(*own));
+        if (passenger.tally == nullptr || key != passenger.key) {
+            passenger.tally = &tallyOf(key);
+            passenger.key = key;
+        }
+        return *passenger.tally;
+    }
+
+    Tally& tallyOf(std::string_view key) {
+        const auto found = tallies_.find(key);
+        return found != tallies_.end() ? found->second : tallies_[std::string(key)];
     }
 
     void addPassenger(Tally& tally, const ReportedLeg& leg, int slot, double charge) {
@@ -126,16 +179,23 @@ private:
         if (charge >= smallestCharge) tally.usage.charges += charge;
         if (!carriesPassengers(leg)) return;
         tally.usage.paxDistance += leg.distance(company_.distUnit);
-        if (!company_.countsLogsheets() || aboard_.emplace(leg.paxCode(slot)).second) {
+        if (!company_.countsLogsheets() || aboard_.insert(codeKey(leg.paxCode(slot))).second) {
             ++tally.usage.passengers;
         }
     }
 
     /// Looked up once for each code: most passengers fly many legs.
-    const std::optional<std::string>& ownDepartmentOf(std::string_view code) {
-        const auto [place, added] = ownDepartments_.try_emplace(std::string(code));
-        if (added) place->second = ownDepartment(program_.passengers, code);
-        return place->second;
+    Passenger& passengerOf(std::string_view code) {
+        std::uint32_t& place = passengerPlaces_[codeKey(code)];
+        if (place == 0) {
+            passengers_.push_back({.stored = ownDepartment(program_.passengers, code)});
+            place = static_cast<std::uint32_t>(passengers_.size());
+        }
+        return passengers_[place - 1];
+    }
+
+    std::optional<std::string_view> ownDepartmentOf(std::string_view code) {
+        return passengerOf(code).department();
     }
 
     /// Adds the leg in hand, unless it has been added already.
@@ -147,12 +207,13 @@ private:
     }
 
     /// A company or a department by itself is the passenger's own; a whole text is the one that is charged.
-    std::string keyOf(std::string_view own, std::string_view charged) const {
-        if (selection_.grouping == Grouping::WholeText) return std::string(charged);
+    /// The view lasts until the next key.
+    std::string_view keyOf(std::string_view own, std::string_view charged) {
+        if (selection_.grouping == Grouping::WholeText) return charged;
         if (selection_.grouping == Grouping::CompanyAndDepartment) {
-            return join(departments_.companyOf(own), charged);
+            return key_.assign(departments_.companyOf(own)).append(charged);
         }
-        return std::string(departments_.chgToKey(own));
+        return departments_.chgToKey(own);
     }
 
     DepartmentRow rowOf(std::string_view key, const Usage& usage) const {
@@ -163,26 +224,28 @@ private:
                 std::string(company), usage};
     }
 
-    bool carriesPassengers(const ReportedLeg& leg) const {
-        return program_.settings.legTypes.carriesPassengers(leg.type());
-    }
+    bool carriesPassengers(const ReportedLeg& leg) const { return carriers_[leg.type()]; }
 
     OpsTally& program_;
     const Company& company_;
     const Selection& selection_;
     Departments departments_;
     bool withSifl_;
+    std::array<bool, legTypeCount + 1> carriers_{};  ///< by leg type, whether it carries passengers
 
     /// Looked up for every passenger, and put in the order of the keys only at the end.
-    std::unordered_map<std::string, Tally> tallies_;
+    std::unordered_map<std::string, Tally, KeyHash, std::equal_to<>> tallies_;
+    std::string key_;  ///< of a tally, when it is put together
     Tally unassigned_;
     Tally basis_;  ///< takes every leg that is shared out among the departments
     ActualTotals actual_;
 
     int seats_ = 0;
     int legMinutes_ = 0;
-    std::unordered_set<std::string> aboard_;  ///< those who have been counted on this trip
-    std::unordered_map<std::string, std::optional<std::string>> ownDepartments_;  ///< by passenger code
+    std::unordered_set<CodeKey> aboard_;  ///< those who have been counted on this trip
+    /// By code, the place in passengers_ from 1, which stays where it is.
+    CodeTable<std::uint32_t> passengerPlaces_;
+    std::deque<Passenger> passengers_;
 };
 
 }  // namespace

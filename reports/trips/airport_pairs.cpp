@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "reports/common/code_table.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
+#include "reports/common/whole_number.h"
 #include "reports/common/work_records.h"
 #include "reports/selection/prompts.h"
 
@@ -79,19 +85,41 @@ Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
 class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
-        std::string key = keyOf(from, to);
-        auto entry = index_.find(key);
-        if (entry == index_.end()) {
-            figures_.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
-            entry = index_.emplace(std::move(key), figures_.pairs.size() - 1).first;
-        }
-        figures_.pairs[entry->second].traffic.add(flight);
-        figures_.total.add(flight);
+        // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
+        // only then by pair: sums of whole numbers are the same in any order.
+        byStoredCodes_[storedCodes(from, to)].add(flight);
+        total_.add(flight);
     }
 
-    PairFigures figures() && { return std::move(figures_); }
+    /// The pairs in the order of their first flights.
+    PairFigures figures() const {
+        PairFigures figures{.total = total_};
+        std::unordered_map<std::string, std::size_t> index;
+        byStoredCodes_.inOrder([&](std::uint64_t stored, const Traffic& traffic) {
+            std::array<char, sizeof(stored)> codes;
+            std::memcpy(codes.data(), &stored, codes.size());
+            const std::string_view from(codes.data(), codeWidth);
+            const std::string_view to(codes.data() + codeWidth, codeWidth);
+            const auto [place, added] = index.try_emplace(keyOf(from, to), figures.pairs.size());
+            if (added) figures.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
+            figures.pairs[place->second].traffic.add(traffic);
+        });
+        return figures;
+    }
 
 private:
+    static constexpr std::size_t codeWidth = TripLeg::from.width;
+    static_assert(TripLeg::to.width == codeWidth && 2 * codeWidth <= sizeof(std::uint64_t));
+
+    /// The codes of a leg as one number.
+    static std::uint64_t storedCodes(std::string_view from, std::string_view to) {
+        assert(from.size() == codeWidth && to.size() == codeWidth);
+        std::uint64_t codes = 0;
+        std::memcpy(&codes, from.data(), codeWidth);
+        std::memcpy(reinterpret_cast<char*>(&codes) + codeWidth, to.data(), codeWidth);
+        return codes;
+    }
+
     static std::string keyOf(std::string_view first, std::string_view second) {
         return airportKey(first) + airportKey(second);
     }
@@ -101,8 +129,8 @@ private:
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
-    PairFigures figures_;
-    std::unordered_map<std::string, std::size_t> index_;
+    CodeTable<Traffic> byStoredCodes_;
+    Traffic total_;
 };
 
 /// Nothing after Esc.
@@ -116,7 +144,7 @@ std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selec
         };
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
     }
-    return std::move(tally).figures();
+    return tally.figures();
 }
 
 // The layout.
@@ -166,7 +194,10 @@ constexpr Position sortFieldsCorner{5, 50};
 PairRec pairRecord(const AirportPair& pair, const Company& company) {
     PairRec record;
     const auto setNumber = [&](TextField field, double value, int decimals = 0) {
-        record.set(field, numFmt(value, field.width, decimals));
+        const std::span<char> place = record.data().subspan(field.position - 1, field.width);
+        if (decimals > 0 || !placeWholeNumber(place, value)) {
+            record.set(field, numFmt(value, field.width, decimals));
+        }
     };
     const auto setTime = [&](TextField field, double hours) {
         record.set(field, fitted(timeText(hours, field.width, company), field.width));

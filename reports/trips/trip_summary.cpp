@@ -1,10 +1,13 @@
 #include "reports/trips/trip_summary.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "reports/common/line_in_place.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
 
@@ -45,9 +48,11 @@ bool isWanted(const TripLeg& leg, const Selection& selection, SearchOption optio
     return option == SearchOption::Both ? departs && arrives : departs || arrives;
 }
 
+/// The minutes that a leg can have taken at most.
+constexpr int longestLeg = 20 * 60;
+
 /// A time that no leg can have taken counts as 0.
 int plausible(int minutes) {
-    constexpr int longestLeg = 20 * 60;
     return minutes <= longestLeg ? minutes : 0;
 }
 
@@ -96,9 +101,16 @@ constexpr int reportWidth = 80;
 class SummaryText {
 public:
     SummaryText(OpsTally& program, const Selection& selection)
-        : selection_(selection),
-          legTypes_(program.settings.legTypes),
-          out_(program, selection, reportWidth) {}
+        : selection_(selection), out_(program, selection, reportWidth), line_(out_) {
+        constexpr int timeWidth = 5;
+        for (int type = 0; type <= legTypeCount; ++type) {
+            legTypeAbbrs_[type] = program.settings.legTypes.legTypeAbbr(type);
+        }
+        legTimes_.reserve(longestLeg + 1);
+        for (int minutes = 0; minutes <= longestLeg; ++minutes) {
+            legTimes_.push_back(out_.timeText(hoursOf(minutes), timeWidth));
+        }
+    }
 
     void beginAircraft(const AircraftRec& aircraft) {
         registration_ = aircraft[AircraftRec::registration];
@@ -111,6 +123,7 @@ public:
     /// month when its period is another.
     void addLeg(std::string_view trip, int periodCode, const TripHdr& header, const TripLeg& leg,
                 const Flown& flown) {
+        if (!trip.empty()) crewKnown_ = false;
         if (!trip.empty() && month_ != periodCode) {
             endMonth();
             month_ = periodCode;
@@ -132,6 +145,12 @@ public:
     }
 
 private:
+    /// The bytes of a leg's crew grid, and of its two pilots in the older layout.
+    static constexpr TextField crewBytes = stretch(TripLeg::oldCrewCode(1), TripLeg::oldCrewCode(2));
+    static_assert(crewBytes.position <= TripLeg::crewGrid.position &&
+                  TripLeg::crewGrid.position + TripLeg::crewGrid.width <=
+                      crewBytes.position + crewBytes.width);
+
     enum Column { Route = 18, Type = 29, Block = 36, Flight = 44, Distance = 52, Pax = 60, Crew = 65 };
 
     void pageHeading() {
@@ -157,15 +176,32 @@ private:
     }
 
     void legLine(std::string_view trip, const TripHdr& header, const TripLeg& leg, const Flown& flown) {
-        constexpr int timeWidth = 5;
+        const int type = leg[TripLeg::legType];
         turnFullPage();
         ++out_.lineCount;
-        out_.text(trip).at(Route).text(leg[TripLeg::from]).text("/").text(leg[TripLeg::to]);
-        out_.at(Type).text(legTypes_.legTypeAbbr(leg[TripLeg::legType]));
-        out_.at(Block).text(out_.timeText(hoursOf(flown.blockMinutes), timeWidth));
-        out_.at(Flight).text(out_.timeText(hoursOf(flown.flightMinutes), timeWidth));
-        out_.at(Distance).number(flown.distance).at(Pax).number(flown.passengers);
-        out_.at(Crew).line(crewText(header, leg));
+        line_.text(trip).at(Route).text(leg[TripLeg::from]).text("/").text(leg[TripLeg::to]);
+        line_.at(Type).text(legTypeAbbrs_[isLegType(type) ? type : 0]);
+        line_.at(Block).text(legTime(flown.blockMinutes)).at(Flight).text(legTime(flown.flightMinutes));
+        line_.at(Distance).number(flown.distance).at(Pax).number(flown.passengers);
+        line_.at(Crew).text(crewOf(header, leg)).endLine();
+    }
+
+    /// The crew of most trips is the same on every leg, so the last leg's text is kept for the next.
+    std::string_view crewOf(const TripHdr& header, const TripLeg& leg) {
+        const std::string_view key = leg.raw(crewBytes);
+        if (!crewKnown_ || key != std::string_view(crewKey_.data(), crewKey_.size())) {
+            crewKnown_ = true;
+            std::ranges::copy(key, crewKey_.begin());
+            crew_ = crewText(header, leg);
+        }
+        return crew_;
+    }
+
+    /// Every leg's two times are among a few hundred texts, made once.
+    std::string_view legTime(std::int64_t minutes) {
+        constexpr int timeWidth = 5;
+        if (minutes >= 0 && minutes <= longestLeg) return legTimes_[minutes];
+        return otherTime_ = out_.timeText(hoursOf(minutes), timeWidth);
     }
 
     /// The totals of the month whose legs have been written, if there is one.
@@ -214,8 +250,14 @@ private:
     }
 
     const Selection& selection_;
-    const LegTypes& legTypes_;
     PageWriter out_;
+    LineInPlace line_;
+    std::array<std::string, legTypeCount + 1> legTypeAbbrs_;  ///< blank at 0, for a number that is no type
+    std::vector<std::string> legTimes_;                       ///< by minutes
+    std::string otherTime_;
+    bool crewKnown_ = false;  ///< of a leg of the trip being written
+    std::array<char, crewBytes.width> crewKey_{};
+    std::string crew_;
     std::string registration_;
     std::optional<int> month_;  ///< YY x 100 + MM of the legs being written
     Flown monthTotal_;
@@ -228,15 +270,16 @@ bool listAircraft(OpsTally& program, const AircraftRec& aircraft, const Selectio
     text.beginAircraft(aircraft);
     TripHdr lastListed;
     int periodCode = 0;
+    const bool everyLeg = isBlank(selection.departureCity) && isBlank(selection.destinationCity);
     const auto list = [&](const ReportedLeg& reported) {
         const TripHdr& header = reported.header;
         const TripLeg& leg = reported.record;
-        if (!isWanted(leg, selection, option)) return;
+        if (!everyLeg && !isWanted(leg, selection, option)) return;
         std::string trip;
         if (header != lastListed) {
             lastListed = header;
             trip = join(header[TripHdr::dateText], ' ', header[TripHdr::logNumber]);
-            periodCode = floorToInt(valueOf(header[TripHdr::dateKey]) / 100);
+            periodCode = reported.date() / 100;
         }
         text.addLeg(trip, periodCode, header, leg, flownOn(reported));
     };

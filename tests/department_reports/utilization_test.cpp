@@ -149,6 +149,26 @@ TEST_F(Utilization, KeepsAnAuthorizersAmountWhenTheFirstPassengerIsLeftOut) {
                 ElementsAre("ACME LEGAL 1 200 2 400 100.0% 100.0% 100.0% 1:00 100.0% $1,200.00 100.00%"));
 }
 
+// A passenger who is not on file goes by the department that a leg names, and so does one whose department is
+// blank; on a leg that names none, the blank department is the passenger's own.
+TEST_F(Utilization, TakesEachLegsNamedDepartmentForPassengersWithoutOne) {
+    keepBooks([](TripKeep& books) { sample::addPassenger(books, {"BLANK", "BLANK, BO", ""}); });
+    flies("N100KV", TripBuilder(900503, "101")
+                        .leg("KTEB", "KBED", 200)
+                        .times(950, 1000, 1100, 1110)
+                        .passenger({.code = "XENO", .companyDept = "ACME  LEGAL"})
+                        .passenger({.code = "BLANK", .companyDept = "ACME  LEGAL"})
+                        .leg("KBED", "KTEB", 200)
+                        .times(1150, 1200, 1300, 1310)
+                        .passenger({.code = "XENO", .companyDept = "BOLT  PLANT"})
+                        .passenger({"BLANK"}));
+    reports(byDepartment);
+    EXPECT_THAT(linesWith("$"), ElementsAre("1 200 1 200 25.0% 25.0% 50.0% 1:00 33.3% $600.00 25.00%",
+                                            "LEGAL 1 200 2 400 50.0% 50.0% 50.0% 1:00 33.3% $1,200.00 50.00%",
+                                            "PLANT 1 200 1 200 25.0% 25.0% 50.0% 1:00 33.3% $600.00 25.00%",
+                                            "TOTALS 3 200 4 800 100.0% 100.0% 3:00 100.0% $2,400.00"));
+}
+
 TEST_F(Utilization, CountsBlankNumbersAsNothing) {
     flies("N100KV", hop(900503, "101", {"ADAMS"}));
     flies("N100KV", hop(900504, "102", {"ADAMS"}), [](Trip& trip) {

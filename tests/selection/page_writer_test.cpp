@@ -1,9 +1,12 @@
 #include "reports/common/page_writer.h"
 
+#include <limits>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "reports/common/lookups.h"
+#include "reports/common/whole_number.h"
 #include "reports/selection/prompts.h"
 #include "tests/rig/files_test.h"
 #include "tests/rig/report_test.h"
@@ -132,6 +135,28 @@ TEST(NumFmt, RoundsAHalfUpAndStarsWhatDoesNotFit) {
     EXPECT_EQ(numFmt(1.005, 5, 2), " 1.01");
     EXPECT_EQ(numFmt(99.996, 5, 2), "*****");
     EXPECT_EQ(numFmt(25'000'000.01, 12, 2), " 25000000.01");
+}
+
+// Whole numbers of every length around each width, and the values that are left to numFmt.
+TEST(PlaceWholeNumber, WritesWhatNumFmtGivesOrNothing) {
+    std::mt19937_64 random(3);
+    std::vector<double> wholes = {0, -0.0, 1, 9, 10, 99'999, 100'000, 999'999'999'999'999};
+    for (int round = 0; round < 2000; ++round) {
+        wholes.push_back(static_cast<double>(random() % 1'000'000'000'000'000 >> (random() % 50)));
+    }
+    for (const double value : wholes) {
+        for (const int width : {1, 3, 6, 7, 9, 16}) {
+            std::string field(width, '?');
+            ASSERT_TRUE(placeWholeNumber(field, value)) << value;
+            ASSERT_EQ(field, numFmt(value, width, 0)) << value << " in " << width;
+        }
+    }
+    for (const double other : {-1.0, 0.5, 2.5, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()}) {
+        std::string field = "?????";
+        EXPECT_FALSE(placeWholeNumber(field, other)) << other;
+        EXPECT_EQ(field, "?????");
+    }
 }
 
 using Pages = ReportTest;

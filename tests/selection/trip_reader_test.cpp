@@ -1,5 +1,6 @@
 #include "reports/common/trip_reader.h"
 
+#include "reports/common/reported_leg.h"
 #include "tests/rig/report_test.h"
 #include "tests/rig/snapshot.h"
 
@@ -111,6 +112,25 @@ TEST_F(TripReading, GivesOnlyTheDepartmentTextsThatAreOnFile) {
     const TripReader trip(files, aircraft, range("900101", "900101"));
     EXPECT_EQ(trip.deptText(extension, 1), "LEGAL         ");
     for (const int slot : {2, 3, 4}) EXPECT_EQ(trip.deptText(extension, slot), std::nullopt);
+}
+
+// A slot names somebody when its code sorts after blanks, byte by byte as unsigned: so a control character in
+// front of a code is nobody, and a letter above 127 is somebody.
+TEST_F(TripReading, TakesASlotForAPassengerWhenItsCodeSortsAfterBlanks) {
+    const std::string_view codes[] = {"     ",    "A    ",    "    A",  "\x01    ",
+                                      "\x80    ", "  \xFF  ", " \t   ", std::string_view("\0ABCD", 5),
+                                      "   \x1F!"};
+    static_assert(std::size(codes) <= paxSlots);
+    auto named = recordOf<TripLeg>(leg("A"));
+    for (int slot = 1; slot <= std::ssize(codes); ++slot) named.set(TripLeg::paxCode(slot), codes[slot - 1]);
+    data.write("N1.DAT", join(header("900101", 1), named.bytes()));
+
+    TripReader trip(files, aircraft, range("900101", "900101"));
+    ASSERT_TRUE(trip.next());
+    const ReportedLeg reported(trip, 1);
+    std::string found;
+    for (int slot = 1; slot <= std::ssize(codes); ++slot) found += reported.hasPassenger(slot) ? 'Y' : '-';
+    EXPECT_EQ(found, "-YY-YY---");
 }
 
 TEST_F(TripReading, CreatesNoFileAndTakesAMissingOneAsBlank) {
