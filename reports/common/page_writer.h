@@ -88,7 +88,15 @@ public:
         if (lengthOf(piece) < width) at(column_ + width - lengthOf(piece));
         return text(piece);
     }
-    /// A whole number so padded.
+    /// As ReportText::number writes a whole number: its sign position, its digits and a blank.
+    LineBuilder& number(std::int64_t value) {
+        std::array<char, 24> digits;
+        digits[0] = ' ';
+        char* end = std::to_chars(digits.data() + 1, digits.data() + digits.size() - 1, value).ptr;
+        *end++ = ' ';
+        return text(std::string_view(digits.data() + (value < 0 ? 1 : 0), end));
+    }
+    /// A whole number padded to the width, without the blanks around it.
     LineBuilder& number(std::int64_t value, int width) {
         std::array<char, 24> digits;
         const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;

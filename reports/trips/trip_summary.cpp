@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "reports/common/line_in_place.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
 
@@ -251,7 +250,7 @@ private:
 
     const Selection& selection_;
     PageWriter out_;
-    LineInPlace line_;
+    LineBuilder line_;
     std::array<std::string, legTypeCount + 1> legTypeAbbrs_;  ///< blank at 0, for a number that is no type
     std::vector<std::string> legTimes_;                       ///< by minutes
     std::string otherTime_;

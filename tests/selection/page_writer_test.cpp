@@ -88,12 +88,16 @@ TEST_F(LineBuilderTest, WritesWhatThePiecesWouldWriteOneByOne) {
         const int width = below(12);
         const std::string piece(below(30) == 0 ? below(900) : below(12), static_cast<char>('A' + below(26)));
         const std::int64_t number = below(4) == 0 ? -below(100'000) : below(100'000'000);
-        switch (below(6)) {
+        const std::int64_t extreme = below(2) == 0 ? std::numeric_limits<std::int64_t>::min()
+                                                   : std::numeric_limits<std::int64_t>::max();
+        switch (below(8)) {
         case 0: direct.at(column), line.at(column); break;
         case 1: direct.text(piece), line.text(piece); break;
         case 2: direct.text(padLeft(piece, width)), line.padded(piece, width); break;
         case 3: direct.text(padLeft(std::to_string(number), width)), line.number(number, width); break;
         case 4: direct.endLine(), line.endLine(); break;
+        case 5: direct.number(number), line.number(number); break;
+        case 6: direct.number(extreme), line.number(extreme); break;
         default: direct.at(column).line(piece), line.at(column).line(piece); break;
         }
     }
