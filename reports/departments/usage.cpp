@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <unordered_map>
@@ -36,15 +34,9 @@ ChargeEntry purChgGet(const std::optional<ChgRec>& charges, int slot) {
 }
 
 /// A passenger's or an authorizer's code as one number, which is quicker to look up than the text.
-using CodeKey = std::uint64_t;
-
-CodeKey codeKey(std::string_view code) {
-    constexpr std::size_t width = TripLeg::partyCode.width;
-    static_assert(TripLeg::paxCode.first.width == width && width < sizeof(CodeKey));
-    assert(code.size() == width);
-    CodeKey key = 0;
-    std::memcpy(&key, code.data(), std::min(code.size(), width));
-    return key;
+std::uint64_t codeKey(std::string_view code) {
+    static_assert(TripLeg::partyCode.width == TripLeg::paxCode.first.width);
+    return packedCode(code).value();
 }
 
 /// Finds a department's tally by a view of its key.
@@ -242,7 +234,7 @@ private:
 
     int seats_ = 0;
     int legMinutes_ = 0;
-    std::unordered_set<CodeKey> aboard_;  ///< those who have been counted on this trip
+    std::unordered_set<std::uint64_t> aboard_;  ///< those who have been counted on this trip
     /// By code, the place in passengers_ from 1, which stays where it is.
     CodeTable<std::uint32_t> passengerPlaces_;
     std::deque<Passenger> passengers_;
