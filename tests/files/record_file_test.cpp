@@ -83,7 +83,8 @@ TEST_F(Records, AgreeWithAStringThroughRandomChangesAndFaults) {
     }
 }
 
-/// A work file reads whole pages that it does not hold straight from the disk, and overwrites them unread.
+/// A work file reads whole pages that it does not hold straight from the disk, and writes them straight to
+/// it.
 TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
     std::mt19937 random(2);
     RecordFile work = files.createWork("WORK", 1);

@@ -25,7 +25,7 @@ PrivateFile::PrivateFile(std::string name, std::unique_ptr<DiskFile> file, OpenM
 
 void PrivateFile::write(std::int64_t offset, std::string_view bytes) {
     noteChange();
-    cache_.overwrite(offset, bytes);
+    cache_.overwriteThrough(*file_, offset, bytes);
     if (cache_.unwrittenBytes() > mostUnwrittenBytes) flush();
 }
 

@@ -90,6 +90,38 @@ void PageCache::overwrite(std::int64_t offset, std::string_view bytes) {
     }
 }
 
+void PageCache::overwriteThrough(DiskFile& file, std::int64_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        std::int64_t count = 0;
+        while (offset % pageSize == 0 && count + pageSize <= std::ssize(bytes) &&
+               !has((offset + count) / pageSize)) {
+            count += pageSize;
+        }
+        if (count == 0) {
+            count = std::min<std::int64_t>(std::ssize(bytes), pageSize - offset % pageSize);
+            overwrite(offset, bytes.substr(0, count));
+        } else {
+            writeDirect(file, offset, bytes.substr(0, count));
+        }
+        offset += count;
+        bytes.remove_prefix(count);
+    }
+}
+
+/// Pages that are not held read from the disk up to what it keeps, so what was cut off is cut off there
+/// first; any gap that the write leaves reads as zero bytes, as it did.
+void PageCache::writeDirect(DiskFile& file, std::int64_t offset, std::string_view bytes) {
+    file_ = &file;
+    if (keptSize_ < diskSize_) {
+        file.resize(keptSize_);
+        diskSize_ = keptSize_;
+    }
+    file.write(offset, bytes);
+    const std::int64_t end = offset + std::ssize(bytes);
+    diskSize_ = keptSize_ = std::max(diskSize_, end);
+    size_ = std::max(size_, end);
+}
+
 void PageCache::noteWritten(Page& page, std::int64_t offset, std::int64_t count) {
     const std::int64_t start = offset % pageSize;
     if (page.dirtyTo == 0) dirtyPages_.insert(offset / pageSize);

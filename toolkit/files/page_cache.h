@@ -41,6 +41,9 @@ public:
     bool resize(std::int64_t size);
     /// Writes without telling, so that a whole page that is not held need not be read first.
     void overwrite(std::int64_t offset, std::string_view bytes);
+    /// The same, but whole pages that are not held go straight to `file`, which the cache then stands for,
+    /// and are not kept. What else is unwritten stays so.
+    void overwriteThrough(DiskFile& file, std::int64_t offset, std::string_view bytes);
 
     bool dirty() const { return !dirtyPages_.empty() || size_ != diskSize_ || keptSize_ != diskSize_; }
     std::int64_t unwrittenBytes() const { return std::ssize(dirtyPages_) * pageSize; }
@@ -65,6 +68,7 @@ private:
     Page& fresh(std::int64_t index);
     Page& placed(std::int64_t index, std::unique_ptr<Page> page);
     void noteWritten(Page& page, std::int64_t offset, std::int64_t count);
+    void writeDirect(DiskFile& file, std::int64_t offset, std::string_view bytes);
     void drop(std::int64_t index);
     std::vector<ByteRange> dirtyRanges(std::int64_t limit) const;
 
