@@ -109,6 +109,27 @@ TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
     }
 }
 
+/// A snapshot takes over the memory that earlier ones gave up, with their bytes still in it.
+TEST_F(Records, SnapshotsHoldTheFilesAsTheyWereWhateverMemoryTheyTakeOver) {
+    std::mt19937 random(3);
+    std::vector<std::pair<RecordFile, std::string>> held;
+    for (int round = 0; round < 80; ++round) {
+        std::string bytes(10 + random() % 400'000, '\0');
+        std::ranges::generate(bytes, [&] { return static_cast<char>('a' + random() % 26); });
+        data.write("FILE", bytes);
+        held.emplace_back(files.snapshot({{"FILE", 1}, {"MISSING", 1}}).front(), bytes);
+        if (random() % 2 == 0) held.erase(held.begin() + static_cast<int>(random() % held.size()));
+        for (const auto& [copy, expected] : held) {
+            ASSERT_TRUE(copy.contents() == expected) << round;
+            // Past the end it is zero bytes, whatever the memory held before.
+            std::string across(20, '?');
+            copy.read(static_cast<int>(expected.size()) - 9, across);
+            const std::string tail = expected.substr(std::max<std::size_t>(expected.size(), 10) - 10);
+            ASSERT_TRUE(across == tail + std::string(20 - tail.size(), '\0')) << round;
+        }
+    }
+}
+
 TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     constexpr int count = 2'000;
     constexpr int length = 10'000;
