@@ -144,6 +144,28 @@ TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     }
 }
 
+/// Blanks are written a fixed number at a time, past those wanted, and pieces cross the writer's buffer.
+TEST_F(Records, TextIsWrittenAsItWasGivenWhereverItCrossesTheBuffer) {
+    std::mt19937 random(4);
+    TextWriter writer(files.createWork("TEMP.SEQ"));
+    std::string model;
+    while (model.size() < 700'000) {
+        const int kind = static_cast<int>(random() % 8);
+        const std::size_t count = kind == 0 ? random() % 70'000 : random() % 40;
+        if (kind < 4) {
+            writer.writeBlanks(static_cast<std::int64_t>(count));
+            model.append(count, ' ');
+        } else {
+            std::string piece(count, '\0');
+            std::ranges::generate(piece, [&] { return static_cast<char>('a' + random() % 26); });
+            writer.write(piece);
+            model += piece;
+        }
+    }
+    writer.close();
+    EXPECT_TRUE(files.openWork("TEMP.SEQ").contents() == model);
+}
+
 TEST_F(Records, TextIsReadLineByLineWhateverEndsTheLines) {
     // The first line's CR is the last byte of the first piece that is read.
     const std::string longLine((256 << 10) - 1, 'x');

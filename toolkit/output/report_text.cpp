@@ -1,7 +1,5 @@
 #include "toolkit/output/report_text.h"
 
-#include <algorithm>
-
 #include "toolkit/values/text.h"
 
 namespace kova {
@@ -10,15 +8,6 @@ ReportText::ReportText(Files& files, std::string_view workFile) : file_(files.cr
 
 ReportText& ReportText::control(std::string_view code) {
     file_.write(code);
-    return *this;
-}
-
-ReportText& ReportText::at(int column) {
-    if (column_ > std::max(column, 1)) endLine();
-    if (column_ < column) {
-        file_.writeBlanks(column - column_);
-        column_ = column;
-    }
     return *this;
 }
 
