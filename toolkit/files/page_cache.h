@@ -34,15 +34,15 @@ public:
 
     std::int64_t size() const { return size_; }
     void read(std::int64_t offset, std::span<char> bytes);
-    /// The same, but whole pages that are not held come straight from the disk, and are not kept.
+    /// The same, but a long read takes what is not held straight from the disk, and keeps none of it.
     void readThrough(std::int64_t offset, std::span<char> bytes);
     /// These two tell whether they made a difference.
     bool write(std::int64_t offset, std::string_view bytes);
     bool resize(std::int64_t size);
     /// Writes without telling, so that a whole page that is not held need not be read first.
     void overwrite(std::int64_t offset, std::string_view bytes);
-    /// The same, but whole pages that are not held go straight to `file`, which the cache then stands for,
-    /// and are not kept. What else is unwritten stays so.
+    /// The same, but a long write puts what is not held straight on `file`, which the cache then stands for,
+    /// and keeps none of it. What else is unwritten stays so.
     void overwriteThrough(DiskFile& file, std::int64_t offset, std::string_view bytes);
 
     bool dirty() const { return !dirtyPages_.empty() || size_ != diskSize_ || keptSize_ != diskSize_; }
