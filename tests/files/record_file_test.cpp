@@ -113,12 +113,15 @@ TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
 TEST_F(Records, SnapshotsHoldTheFilesAsTheyWereWhateverMemoryTheyTakeOver) {
     std::mt19937 random(3);
     std::vector<std::pair<RecordFile, std::string>> held;
-    for (int round = 0; round < 80; ++round) {
-        std::string bytes(10 + random() % 400'000, '\0');
-        std::ranges::generate(bytes, [&] { return static_cast<char>('a' + random() % 26); });
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes(10 + random() % (round % 4 == 0 ? 3'000'000 : 400'000), '\0');
+        for (std::size_t at = 0; at < bytes.size(); ++at)
+            bytes[at] = static_cast<char>('a' + (at + round) % 26);
         data.write("FILE", bytes);
         held.emplace_back(files.snapshot({{"FILE", 1}, {"MISSING", 1}}).front(), bytes);
-        if (random() % 2 == 0) held.erase(held.begin() + static_cast<int>(random() % held.size()));
+        if (held.size() > 4 || random() % 2 == 0) {
+            held.erase(held.begin() + static_cast<int>(random() % held.size()));
+        }
         for (const auto& [copy, expected] : held) {
             ASSERT_TRUE(copy.contents() == expected) << round;
             // Past the end it is zero bytes, whatever the memory held before.

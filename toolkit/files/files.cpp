@@ -31,9 +31,9 @@ std::shared_ptr<OpenFile> frozenCopy(Disk& disk, std::string_view name,
     const auto plain = plainFileName(name);
     const auto file = plain ? disk.open(Place::Data, *plain, OpenMode::Read) : nullptr;
     const std::int64_t size = file ? std::min(file->size(), largestFile) : 0;
-    // Each report takes several of these copies, some of megabytes: their memory is not cleared first.
+    // Each report takes several of these copies, some of megabytes, one after another.
     SnapshotMemory::Block bytes = memory->take(size);
-    if (size > 0) file->read(0, std::span(bytes.bytes.get(), size));
+    if (size > 0) file->read(0, std::span(bytes.data(), size));
     return std::make_shared<FrozenFile>(shortName(name), std::move(bytes), size, memory);
 }
 

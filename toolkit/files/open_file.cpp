@@ -31,11 +31,13 @@ SnapshotMemory::Block SnapshotMemory::take(std::int64_t size) {
         kept_.erase(best);
         return found;
     }
+    if (size == 0) return {};
     // The files of different aircraft differ by a few records: a little room to spare lets each fit the
-    // block of the last.
-    const std::int64_t capacity =
-        (size + size / 16 + snapshotRounding - 1) / snapshotRounding * snapshotRounding;
-    return {std::make_unique_for_overwrite<char[]>(capacity), capacity};
+    // block of the last. A large file takes whole large pages, which the system finds and clears faster.
+    const auto largePage = static_cast<std::int64_t>(LargeBlock::pageSize);
+    const std::int64_t rounding = size >= largePage / 2 ? largePage : snapshotRounding;
+    const std::int64_t capacity = (size + size / 16 + rounding - 1) / rounding * rounding;
+    return {std::make_unique<LargeBlock>(capacity), capacity};
 }
 
 void SnapshotMemory::giveBack(Block block) noexcept {
@@ -59,7 +61,7 @@ void SnapshotMemory::giveBack(Block block) noexcept {
 void FrozenFile::read(std::int64_t offset, std::span<char> bytes) {
     const std::int64_t copied =
         offset >= 0 && offset < size_ ? std::min(size_ - offset, std::ssize(bytes)) : 0;
-    std::copy_n(bytes_.bytes.get() + offset, copied, bytes.data());
+    std::copy_n(bytes_.data() + offset, copied, bytes.data());
     std::ranges::fill(bytes.subspan(copied), '\0');
 }
 

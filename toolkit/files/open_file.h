@@ -11,6 +11,7 @@
 
 #include "toolkit/files/page_cache.h"
 #include "toolkit/platform/disk.h"
+#include "toolkit/platform/large_block.h"
 
 namespace kova {
 
@@ -67,8 +68,10 @@ private:
 class SnapshotMemory {
 public:
     struct Block {
-        std::unique_ptr<char[]> bytes;
+        std::unique_ptr<LargeBlock> memory;
         std::int64_t capacity = 0;
+
+        char* data() const { return memory ? memory->as<char>().data() : nullptr; }
     };
 
     /// Room for at least `size` bytes, which are left as they are.
