@@ -147,7 +147,8 @@ TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     }
 }
 
-/// Blanks are written a fixed number at a time, past those wanted, and pieces cross the writer's buffer.
+/// Blanks are written a fixed number at a time, past those wanted, and pieces and line ends cross the
+/// writer's buffer.
 TEST_F(Records, TextIsWrittenAsItWasGivenWhereverItCrossesTheBuffer) {
     std::mt19937 random(4);
     TextWriter writer(files.createWork("TEMP.SEQ"));
@@ -161,8 +162,13 @@ TEST_F(Records, TextIsWrittenAsItWasGivenWhereverItCrossesTheBuffer) {
         } else {
             std::string piece(count, '\0');
             std::ranges::generate(piece, [&] { return static_cast<char>('a' + random() % 26); });
-            writer.write(piece);
-            model += piece;
+            if (kind < 7) {
+                writer.write(piece);
+                model += piece;
+            } else {
+                writer.writeLine(piece);
+                model += piece + "\r\n";
+            }
         }
     }
     writer.close();

@@ -57,7 +57,9 @@ public:
     /// The text and CR LF.
     void writeLine(std::string_view text = {}) {
         write(text);
-        write("\r\n");
+        if (pieceSize - used_ < 2) return write("\r\n");
+        buffer_[used_++] = '\r';
+        buffer_[used_++] = '\n';
     }
     void close();
 

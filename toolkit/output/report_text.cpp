@@ -15,12 +15,6 @@ ReportText& ReportText::pattern(std::string_view pattern, std::initializer_list<
     return text(printUsing(pattern, values));
 }
 
-ReportText& ReportText::endLine() {
-    file_.writeLine();
-    column_ = 1;
-    return *this;
-}
-
 void ReportText::close() {
     file_.close();
 }

@@ -53,7 +53,11 @@ public:
             return text(numberText(value)).text(" ");
         }
     }
-    ReportText& endLine();
+    ReportText& endLine() {
+        file_.writeLine();
+        column_ = 1;
+        return *this;
+    }
     /// The text and the end of the line.
     ReportText& line(std::string_view piece = {}) { return text(piece).endLine(); }
 
