@@ -45,13 +45,10 @@ public:
     /// So many blanks. A report's are mostly a few to the next column: a fixed number of them is copied
     /// whole, past those wanted, which the next piece then overwrites.
     void writeBlanks(std::int64_t count) {
-        if (count <= std::ssize(someBlanks) && std::ssize(someBlanks) <= pieceSize - used_) {
-            std::memcpy(buffer_.get() + used_, someBlanks.data(), someBlanks.size());
-        } else if (count <= pieceSize - used_) {
-            std::memset(buffer_.get() + used_, ' ', count);
-        } else {
-            return writeAcross(std::string(count, ' '));
+        if (count > std::ssize(someBlanks) || std::ssize(someBlanks) > pieceSize - used_) {
+            return writeManyBlanks(count);
         }
+        std::memcpy(buffer_.get() + used_, someBlanks.data(), someBlanks.size());
         used_ += count;
     }
     /// The text and CR LF.
@@ -73,6 +70,7 @@ private:
 
     /// Fills the buffer, writes it and goes on with the rest.
     void writeAcross(std::string_view text);
+    void writeManyBlanks(std::int64_t count);
     void writeBuffer();
 
     RecordFile file_;

@@ -11,6 +11,11 @@ ReportText& ReportText::control(std::string_view code) {
     return *this;
 }
 
+void ReportText::atOnANewLine(int column) {
+    endLine();
+    at(column);
+}
+
 ReportText& ReportText::pattern(std::string_view pattern, std::initializer_list<PatternValue> values) {
     return text(printUsing(pattern, values));
 }

@@ -30,10 +30,11 @@ public:
     ReportText& control(std::string_view code);
     /// Blanks up to a column, counted from 1; on a new line if this one is past it already.
     ReportText& at(int column) {
-        if (column_ > std::max(column, 1)) endLine();
         if (column_ < column) {
             file_.writeBlanks(column - column_);
             column_ = column;
+        } else if (column_ > std::max(column, 1)) {
+            atOnANewLine(column);
         }
         return *this;
     }
@@ -65,6 +66,8 @@ public:
     void close();
 
 private:
+    void atOnANewLine(int column);
+
     TextWriter file_;
     int column_ = 1;
 };
