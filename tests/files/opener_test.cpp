@@ -54,6 +54,22 @@ TEST_F(Opener, MatchesAnyCaseAndCreatesInUpperCaseOnlyWhenAsked) {
     EXPECT_EQ(dataFiles(data.path()), (Snapshot{{"legtypes.dat", "old"}, {"N12.TRP", ""}}));
 }
 
+TEST_F(Opener, TakesTheFirstInOrderOfTheNamesThatMatchInAnyCase) {
+    for (const auto& [name, bytes] : {std::pair{"trips.dat", "lower"},
+                                      {"Trips.dat", "mixed"},
+                                      {"NOTE.", "point"},
+                                      {"notes", "other"},
+                                      {"log.", "no extension"},
+                                      {"LOG.X", "extension"}}) {
+        data.write(name, bytes);
+    }
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"TRIPS.DAT", "mixed"},  {"note", "point"},      {"NOTES", "other"},
+        {"LOG", "no extension"}, {"log.x", "extension"},
+    };
+    for (const auto& [name, bytes] : cases) EXPECT_EQ(shared(name).contents(), bytes) << name;
+}
+
 TEST_F(Opener, ClearsAwayTheWorkFilesOfStationsThatWereKilled) {
     const ScratchDirectory temporary;
     setenv("TMPDIR", temporary.path().c_str(), 1);

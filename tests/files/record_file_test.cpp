@@ -83,7 +83,8 @@ TEST_F(Records, AgreeWithAStringThroughRandomChangesAndFaults) {
     }
 }
 
-/// A work file reads whole pages that it does not hold straight from the disk, and overwrites them unread.
+/// A work file reads whole pages that it does not hold straight from the disk, and writes them straight to
+/// it.
 TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
     std::mt19937 random(2);
     RecordFile work = files.createWork("WORK", 1);
@@ -108,6 +109,30 @@ TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
     }
 }
 
+/// A snapshot takes over the memory that earlier ones gave up, with their bytes still in it.
+TEST_F(Records, SnapshotsHoldTheFilesAsTheyWereWhateverMemoryTheyTakeOver) {
+    std::mt19937 random(3);
+    std::vector<std::pair<RecordFile, std::string>> held;
+    for (int round = 0; round < 60; ++round) {
+        std::string bytes(10 + random() % (round % 4 == 0 ? 3'000'000 : 400'000), '\0');
+        for (std::size_t at = 0; at < bytes.size(); ++at)
+            bytes[at] = static_cast<char>('a' + (at + round) % 26);
+        data.write("FILE", bytes);
+        held.emplace_back(files.snapshot({{"FILE", 1}, {"MISSING", 1}}).front(), bytes);
+        if (held.size() > 4 || random() % 2 == 0) {
+            held.erase(held.begin() + static_cast<int>(random() % held.size()));
+        }
+        for (const auto& [copy, expected] : held) {
+            ASSERT_TRUE(copy.contents() == expected) << round;
+            // Past the end it is zero bytes, whatever the memory held before.
+            std::string across(20, '?');
+            copy.read(static_cast<int>(expected.size()) - 9, across);
+            const std::string tail = expected.substr(std::max<std::size_t>(expected.size(), 10) - 10);
+            ASSERT_TRUE(across == tail + std::string(20 - tail.size(), '\0')) << round;
+        }
+    }
+}
+
 TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     constexpr int count = 2'000;
     constexpr int length = 10'000;
@@ -120,6 +145,34 @@ TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     for (int number = count; number >= 1; --number) {
         ASSERT_TRUE(theirs.get(number) == recordNumbered(number)) << number;
     }
+}
+
+/// Blanks are written a fixed number at a time, past those wanted, and pieces and line ends cross the
+/// writer's buffer.
+TEST_F(Records, TextIsWrittenAsItWasGivenWhereverItCrossesTheBuffer) {
+    std::mt19937 random(4);
+    TextWriter writer(files.createWork("TEMP.SEQ"));
+    std::string model;
+    while (model.size() < 700'000) {
+        const int kind = static_cast<int>(random() % 8);
+        const std::size_t count = kind == 0 ? random() % 70'000 : random() % 40;
+        if (kind < 4) {
+            writer.writeBlanks(static_cast<std::int64_t>(count));
+            model.append(count, ' ');
+        } else {
+            std::string piece(count, '\0');
+            std::ranges::generate(piece, [&] { return static_cast<char>('a' + random() % 26); });
+            if (kind < 7) {
+                writer.write(piece);
+                model += piece;
+            } else {
+                writer.writeLine(piece);
+                model += piece + "\r\n";
+            }
+        }
+    }
+    writer.close();
+    EXPECT_TRUE(files.openWork("TEMP.SEQ").contents() == model);
 }
 
 TEST_F(Records, TextIsReadLineByLineWhateverEndsTheLines) {

@@ -26,14 +26,15 @@ std::string requirePlain(std::string_view name) {
     return std::move(*plain);
 }
 
-std::shared_ptr<OpenFile> frozenCopy(Disk& disk, std::string_view name) {
+std::shared_ptr<OpenFile> frozenCopy(Disk& disk, std::string_view name,
+                                     const std::shared_ptr<SnapshotMemory>& memory) {
     const auto plain = plainFileName(name);
     const auto file = plain ? disk.open(Place::Data, *plain, OpenMode::Read) : nullptr;
     const std::int64_t size = file ? std::min(file->size(), largestFile) : 0;
-    // Each report takes several of these copies, some of megabytes: their memory is not cleared first.
-    auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    if (size > 0) file->read(0, std::span(bytes.get(), size));
-    return std::make_shared<FrozenFile>(shortName(name), std::move(bytes), size);
+    // Each report takes several of these copies, some of megabytes, one after another.
+    SnapshotMemory::Block bytes = memory->take(size);
+    if (size > 0) file->read(0, std::span(bytes.data(), size));
+    return std::make_shared<FrozenFile>(shortName(name), std::move(bytes), size, memory);
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ Files::Files(Disk& disk, Console& console, OpenWording wording)
     : disk_(disk),
       console_(console),
       wording_(wording),
-      data_(std::make_unique<DataDirectory>(disk, console)) {}
+      data_(std::make_unique<DataDirectory>(disk, console)),
+      snapshotMemory_(std::make_shared<SnapshotMemory>()) {}
 
 Files::~Files() = default;
 
@@ -75,7 +77,7 @@ std::vector<RecordFile> Files::snapshot(const std::vector<WantedFile>& wanted) {
         copies.clear();
         const HeldLock still = data_->journal().holdStill();
         for (const auto& [name, recordLength] : wanted) {
-            copies.emplace_back(frozenCopy(disk_, name), recordLength);
+            copies.emplace_back(frozenCopy(disk_, name, snapshotMemory_), recordLength);
         }
     });
     return copies;

@@ -33,6 +33,7 @@ struct WantedFile {
 
 class DataDirectory;
 class PrivateFile;
+class SnapshotMemory;
 
 /// The station's way to its files. Names match in any case. A data file's name must be a plain name with or
 /// without an extension, and never leaves the data directory.
@@ -104,6 +105,7 @@ private:
     OpenWording wording_;
     std::unique_ptr<DataDirectory> data_;
     std::map<std::string, std::shared_ptr<PrivateFile>> workFiles_;
+    std::shared_ptr<SnapshotMemory> snapshotMemory_;
     std::function<void(std::string_view line)> trace_;
 };
 

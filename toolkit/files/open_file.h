@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "toolkit/files/page_cache.h"
 #include "toolkit/platform/disk.h"
+#include "toolkit/platform/large_block.h"
 
 namespace kova {
 
@@ -60,11 +62,38 @@ private:
     std::uint64_t version_ = 0;
 };
 
+/// Memory for the copies of data files that snapshots take. A report takes one snapshot after another, of
+/// files about as large as the last ones, so what a copy gives up is kept for the next: the system need not
+/// find and clear fresh pages for it again.
+class SnapshotMemory {
+public:
+    struct Block {
+        std::unique_ptr<LargeBlock> memory;
+        std::int64_t capacity = 0;
+
+        char* data() const { return memory ? memory->as<char>().data() : nullptr; }
+    };
+
+    /// Room for at least `size` bytes, which are left as they are.
+    Block take(std::int64_t size);
+    void giveBack(Block block) noexcept;
+
+private:
+    std::vector<Block> kept_;  ///< the latest last
+};
+
 /// A data file's bytes as they were at one moment. It cannot be written.
 class FrozenFile : public OpenFile {
 public:
-    FrozenFile(std::string name, std::unique_ptr<char[]> bytes, std::int64_t size)
-        : OpenFile(std::move(name)), bytes_(std::move(bytes)), size_(size) {}
+    /// The block goes back to `memory`, if there is one, when the copy goes.
+    FrozenFile(std::string name, SnapshotMemory::Block bytes, std::int64_t size,
+               std::shared_ptr<SnapshotMemory> memory = nullptr)
+        : OpenFile(std::move(name)), bytes_(std::move(bytes)), size_(size), memory_(std::move(memory)) {}
+    FrozenFile(const FrozenFile&) = delete;
+    FrozenFile& operator=(const FrozenFile&) = delete;
+    ~FrozenFile() override {
+        if (memory_) memory_->giveBack(std::move(bytes_));
+    }
 
     std::int64_t size() override { return size_; }
     void read(std::int64_t offset, std::span<char> bytes) override;
@@ -76,8 +105,9 @@ public:
 private:
     [[noreturn]] void refuse() const { throw DiskError(DosError::AccessDenied, name()); }
 
-    std::unique_ptr<char[]> bytes_;
+    SnapshotMemory::Block bytes_;
     std::int64_t size_;
+    std::shared_ptr<SnapshotMemory> memory_;
 };
 
 /// A file that nobody else writes, so that what is in memory stays true: a work file, or a supplied one.

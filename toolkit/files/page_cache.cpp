@@ -38,13 +38,15 @@ void PageCache::read(std::int64_t offset, std::span<char> bytes) {
 }
 
 void PageCache::readThrough(std::int64_t offset, std::span<char> bytes) {
+    // A short read is one of many nearby, which the page serves better than the disk would.
+    if (std::ssize(bytes) < pageSize) return read(offset, bytes);
     while (!bytes.empty() && offset < size_) {
         // Pages that are not held have nothing written in them: they are as on the disk, with zero bytes
         // beyond what the disk still has.
         std::int64_t count = 0;
-        while (offset % pageSize == 0 && count + pageSize <= std::ssize(bytes) &&
-               !has((offset + count) / pageSize) && offset + count < size_) {
-            count += pageSize;
+        while (count < std::ssize(bytes) && offset + count < size_ && !has((offset + count) / pageSize)) {
+            const std::int64_t nextPage = ((offset + count) / pageSize + 1) * pageSize;
+            count = std::min<std::int64_t>(std::ssize(bytes), nextPage - offset);
         }
         if (count == 0) {
             count = std::min<std::int64_t>(std::ssize(bytes), pageSize - offset % pageSize);
@@ -88,6 +90,40 @@ void PageCache::overwrite(std::int64_t offset, std::string_view bytes) {
         offset += count;
         bytes.remove_prefix(count);
     }
+}
+
+void PageCache::overwriteThrough(DiskFile& file, std::int64_t offset, std::string_view bytes) {
+    // A short write is one of many nearby, which are better gathered in the page.
+    if (std::ssize(bytes) < pageSize) return overwrite(offset, bytes);
+    while (!bytes.empty()) {
+        std::int64_t count = 0;
+        while (count < std::ssize(bytes) && !has((offset + count) / pageSize)) {
+            const std::int64_t nextPage = ((offset + count) / pageSize + 1) * pageSize;
+            count = std::min<std::int64_t>(std::ssize(bytes), nextPage - offset);
+        }
+        if (count == 0) {
+            count = std::min<std::int64_t>(std::ssize(bytes), pageSize - offset % pageSize);
+            overwrite(offset, bytes.substr(0, count));
+        } else {
+            writeDirect(file, offset, bytes.substr(0, count));
+        }
+        offset += count;
+        bytes.remove_prefix(count);
+    }
+}
+
+/// Pages that are not held read from the disk up to what it keeps, so what was cut off is cut off there
+/// first; any gap that the write leaves reads as zero bytes, as it did.
+void PageCache::writeDirect(DiskFile& file, std::int64_t offset, std::string_view bytes) {
+    file_ = &file;
+    if (keptSize_ < diskSize_) {
+        file.resize(keptSize_);
+        diskSize_ = keptSize_;
+    }
+    file.write(offset, bytes);
+    const std::int64_t end = offset + std::ssize(bytes);
+    diskSize_ = keptSize_ = std::max(diskSize_, end);
+    size_ = std::max(size_, end);
 }
 
 void PageCache::noteWritten(Page& page, std::int64_t offset, std::int64_t count) {
@@ -147,10 +183,11 @@ PageCache::Page& PageCache::load(std::int64_t index) {
             if (has(other) && pages_[other]->dirtyTo == 0) drop(other);
         }
     }
-    auto loaded = std::make_unique<Page>();
-    if (const std::int64_t stored = std::min(keptSize_ - index * pageSize, pageSize); stored > 0) {
-        file_->read(index * pageSize, std::span(loaded->bytes).first(stored));
-    }
+    // The disk's read fills what it does not have with zero bytes, so the page need not be cleared first.
+    auto loaded = std::make_unique_for_overwrite<Page>();
+    const std::int64_t stored = std::clamp<std::int64_t>(keptSize_ - index * pageSize, 0, pageSize);
+    if (stored > 0) file_->read(index * pageSize, std::span(loaded->bytes).first(stored));
+    std::ranges::fill(std::span(loaded->bytes).subspan(stored), '\0');
     return placed(index, std::move(loaded));
 }
 

@@ -34,13 +34,16 @@ public:
 
     std::int64_t size() const { return size_; }
     void read(std::int64_t offset, std::span<char> bytes);
-    /// The same, but whole pages that are not held come straight from the disk, and are not kept.
+    /// The same, but a long read takes what is not held straight from the disk, and keeps none of it.
     void readThrough(std::int64_t offset, std::span<char> bytes);
     /// These two tell whether they made a difference.
     bool write(std::int64_t offset, std::string_view bytes);
     bool resize(std::int64_t size);
     /// Writes without telling, so that a whole page that is not held need not be read first.
     void overwrite(std::int64_t offset, std::string_view bytes);
+    /// The same, but a long write puts what is not held straight on `file`, which the cache then stands for,
+    /// and keeps none of it. What else is unwritten stays so.
+    void overwriteThrough(DiskFile& file, std::int64_t offset, std::string_view bytes);
 
     bool dirty() const { return !dirtyPages_.empty() || size_ != diskSize_ || keptSize_ != diskSize_; }
     std::int64_t unwrittenBytes() const { return std::ssize(dirtyPages_) * pageSize; }
@@ -65,6 +68,7 @@ private:
     Page& fresh(std::int64_t index);
     Page& placed(std::int64_t index, std::unique_ptr<Page> page);
     void noteWritten(Page& page, std::int64_t offset, std::int64_t count);
+    void writeDirect(DiskFile& file, std::int64_t offset, std::string_view bytes);
     void drop(std::int64_t index);
     std::vector<ByteRange> dirtyRanges(std::int64_t limit) const;
 

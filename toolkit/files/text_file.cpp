@@ -65,6 +65,12 @@ void TextWriter::writeAcross(std::string_view text) {
     }
 }
 
+void TextWriter::writeManyBlanks(std::int64_t count) {
+    if (count > pieceSize - used_) return writeAcross(std::string(count, ' '));
+    std::memset(buffer_.get() + used_, ' ', count);
+    used_ += count;
+}
+
 void TextWriter::writeBuffer() {
     if (offset_ + used_ > largestFile) throw DiskError(DosError::DiskFull, file_.name());
     file_.file_->write(offset_, std::string_view(buffer_.get(), used_));

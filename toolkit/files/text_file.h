@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -41,24 +42,35 @@ public:
         std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += std::ssize(text);
     }
-    /// So many blanks.
+    /// So many blanks. A report's are mostly a few to the next column: a fixed number of them is copied
+    /// whole, past those wanted, which the next piece then overwrites.
     void writeBlanks(std::int64_t count) {
-        if (count > pieceSize - used_) return writeAcross(std::string(count, ' '));
-        std::memset(buffer_.get() + used_, ' ', count);
+        if (count > std::ssize(someBlanks) || std::ssize(someBlanks) > pieceSize - used_) {
+            return writeManyBlanks(count);
+        }
+        std::memcpy(buffer_.get() + used_, someBlanks.data(), someBlanks.size());
         used_ += count;
     }
     /// The text and CR LF.
     void writeLine(std::string_view text = {}) {
         write(text);
-        write("\r\n");
+        if (pieceSize - used_ < 2) return write("\r\n");
+        buffer_[used_++] = '\r';
+        buffer_[used_++] = '\n';
     }
     void close();
 
 private:
     static constexpr std::int64_t pieceSize = 256 << 10;
+    static constexpr std::array<char, 32> someBlanks = [] {
+        std::array<char, 32> blanks;
+        blanks.fill(' ');
+        return blanks;
+    }();
 
     /// Fills the buffer, writes it and goes on with the rest.
     void writeAcross(std::string_view text);
+    void writeManyBlanks(std::int64_t count);
     void writeBuffer();
 
     RecordFile file_;

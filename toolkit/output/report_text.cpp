@@ -1,7 +1,5 @@
 #include "toolkit/output/report_text.h"
 
-#include <algorithm>
-
 #include "toolkit/values/text.h"
 
 namespace kova {
@@ -13,23 +11,13 @@ ReportText& ReportText::control(std::string_view code) {
     return *this;
 }
 
-ReportText& ReportText::at(int column) {
-    if (column_ > std::max(column, 1)) endLine();
-    if (column_ < column) {
-        file_.writeBlanks(column - column_);
-        column_ = column;
-    }
-    return *this;
+void ReportText::atOnANewLine(int column) {
+    endLine();
+    at(column);
 }
 
 ReportText& ReportText::pattern(std::string_view pattern, std::initializer_list<PatternValue> values) {
     return text(printUsing(pattern, values));
-}
-
-ReportText& ReportText::endLine() {
-    file_.writeLine();
-    column_ = 1;
-    return *this;
 }
 
 void ReportText::close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <initializer_list>
@@ -28,7 +29,15 @@ public:
     /// A printer control string, which takes up no column.
     ReportText& control(std::string_view code);
     /// Blanks up to a column, counted from 1; on a new line if this one is past it already.
-    ReportText& at(int column);
+    ReportText& at(int column) {
+        if (column_ < column) {
+            file_.writeBlanks(column - column_);
+            column_ = column;
+        } else if (column_ > std::max(column, 1)) {
+            atOnANewLine(column);
+        }
+        return *this;
+    }
     /// Values laid out by a print pattern.
     ReportText& pattern(std::string_view pattern, std::initializer_list<PatternValue> values);
     /// A number in plain form: its sign position, its digits and a blank.
@@ -45,7 +54,11 @@ public:
             return text(numberText(value)).text(" ");
         }
     }
-    ReportText& endLine();
+    ReportText& endLine() {
+        file_.writeLine();
+        column_ = 1;
+        return *this;
+    }
     /// The text and the end of the line.
     ReportText& line(std::string_view piece = {}) { return text(piece).endLine(); }
 
@@ -53,6 +66,8 @@ public:
     void close();
 
 private:
+    void atOnANewLine(int column);
+
     TextWriter file_;
     int column_ = 1;
 };

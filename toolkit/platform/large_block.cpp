@@ -6,23 +6,17 @@
 #include <new>
 
 namespace kova {
-namespace {
-
-/// The size of a large page. A block is aligned to it, so that all of the block can be held in them.
-constexpr std::size_t largePage = std::size_t{2} << 20;
-
-}  // namespace
 
 LargeBlock::LargeBlock(std::size_t size) : size_(size) {
     if (size == 0) return;
-    mappedSize_ = size + largePage;
+    mappedSize_ = size + pageSize;
     mapped_ = mmap(nullptr, mappedSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped_ == MAP_FAILED) {
         mapped_ = nullptr;
         throw std::bad_alloc();
     }
     const auto address = reinterpret_cast<std::uintptr_t>(mapped_);
-    start_ = static_cast<char*>(mapped_) + ((largePage - address % largePage) % largePage);
+    start_ = static_cast<char*>(mapped_) + ((pageSize - address % pageSize) % pageSize);
     // Both are only hints, and an older system may know neither: the block works as well without them. The
     // block is filled at once, as its user is about to fill all of it, and one call costs less than a fault
     // for each page.

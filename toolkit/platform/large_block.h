@@ -10,6 +10,9 @@ namespace kova {
 /// misses the address cache less.
 class LargeBlock {
 public:
+    /// The size of a large page. A block is aligned to it, so that all of the block can be held in them.
+    static constexpr std::size_t pageSize = std::size_t{2} << 20;
+
     explicit LargeBlock(std::size_t size);
     LargeBlock(const LargeBlock&) = delete;
     LargeBlock& operator=(const LargeBlock&) = delete;

@@ -1,5 +1,6 @@
 #include "toolkit/platform/posix_disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -95,9 +97,9 @@ auto uninterrupted(Call call) {
 }
 
 /// Case does not count, nor does a point with no extension after it.
-bool hasName(const fs::path& entry, const fs::path& name) {
-    const fs::path own = entry.extension() == "." ? entry.stem() : entry.filename();
-    return ::strcasecmp(own.c_str(), name.c_str()) == 0;
+bool hasName(std::string_view entry, std::string_view name) {
+    if (entry.size() > 1 && entry.ends_with('.') && entry != "..") entry.remove_suffix(1);
+    return entry.size() == name.size() && ::strncasecmp(entry.data(), name.data(), name.size()) == 0;
 }
 
 /// The entry of a directory that has this name in any case; the name as it is spelt when there is none.
@@ -105,12 +107,17 @@ fs::path entryOf(const fs::path& directory, const fs::path& name) {
     fs::path exact = directory / name;
     std::error_code error;
     if (fs::exists(exact, error)) return exact;
-    fs::path found;
-    for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
-        const fs::path& path = entry->path();
-        if (hasName(path, name) && (found.empty() || path < found)) found = path;
+    // A data directory holds a hundred files or more, and names that are missing are looked for often.
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), ::closedir);
+    if (!listing) return exact;
+    std::string found;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view own = entry->d_name;
+        if (own != "." && own != ".." && hasName(own, name.native()) && (found.empty() || own < found)) {
+            found = own;
+        }
     }
-    return found.empty() ? exact : found;
+    return found.empty() ? exact : directory / found;
 }
 
 struct flock lockRequest(ByteRange range, short type) {
