@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "reports/common/lookups.h"
 #include "reports/common/page_writer.h"
@@ -309,10 +312,31 @@ private:
     bool known_ = false;
 };
 
+/// The amounts of lines' charges, each text read once: lines mostly repeat a few charges.
+class LineAmounts {
+public:
+    explicit LineAmounts(const MoneyFormat& money) : money_(money) {}
+
+    double of(const Line& line) {
+        const std::string_view text = line[Line::charge];
+        static_assert(Line::charge.width == sizeof(std::uint64_t));
+        std::uint64_t key = 0;
+        std::memcpy(&key, text.data(), sizeof key);
+        const auto [known, added] = amounts_.try_emplace(key);
+        if (added) known->second = amountOf(text, money_);
+        return known->second;
+    }
+
+private:
+    const MoneyFormat& money_;
+    std::unordered_map<std::uint64_t, double> amounts_;
+};
+
 /// Lists the sorted lines and totals each group. False when the user has pressed Esc.
 bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField groupKey, bool oncePerLeg,
                  OldPages& pages) {
     LineMinutes minutes;
+    LineAmounts amounts(program.console.settings().money);
     for (int number = 1; number <= lines.count();) {
         const Line first = lines.get(number);
         OldPaxTally tally(program);
@@ -325,7 +349,7 @@ bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField gr
             if (differ<Line::tripKey>(above, line)) tally.beginTrip();
             if (newLeg) tally.beginLeg(line[Line::legType]);
             if (newLeg || !oncePerLeg) tally.addTime(minutes.of(line));
-            tally.addLine(line);
+            tally.addLine(line, amounts.of(line));
             pages.print(line);
             above = line;
         }
