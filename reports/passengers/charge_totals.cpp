@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <string_view>
 
 #include "toolkit/values/numbers.h"
 
@@ -28,6 +30,16 @@ double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> ch
         }
     }
     return dolDecValue(std::max(authorized, listed), legChargeWidth, money);
+}
+
+/// The bytes of a field as one number, which tells them apart.
+template <class Key, int width>
+Key bytesKey(std::string_view bytes) {
+    static_assert(width <= static_cast<int>(sizeof(Key)));
+    assert(lengthOf(bytes) == width);
+    Key key = 0;
+    std::memcpy(&key, bytes.data(), width);
+    return key;
 }
 
 }  // namespace
@@ -67,28 +79,49 @@ std::span<const PaxWorkRec> linesShown(std::span<const PaxWorkRec> leg) {
     return first.isParty() && !owesAlone ? leg.subspan(1) : leg;
 }
 
-void lineCharges(std::span<const PaxWorkRec> leg, const MoneyFormat& money,
-                 std::vector<LineCharge>& charges) {
+const LineCharge& LineFigures::charge(const PaxWorkRec& line) {
+    const std::string_view bytes = line.raw(PaxWorkRec::charge);
+    const auto [known, added] =
+        charges_.try_emplace(bytesKey<std::uint32_t, PaxWorkRec::charge.width>(bytes), LineCharge{});
+    if (added) {
+        const double stored = line.amount(PaxWorkRec::charge);
+        known->second = {stored, dolDecText(stored, chargeWidth, money_)};
+    }
+    return known->second;
+}
+
+double LineFigures::distance(const PaxWorkRec& line) {
+    const std::string_view bytes = line.raw(PaxWorkRec::distance);
+    const auto [known, added] =
+        distances_.try_emplace(bytesKey<std::uint32_t, PaxWorkRec::distance.width>(bytes), 0.0);
+    if (added) known->second = line.amount(PaxWorkRec::distance);
+    return known->second;
+}
+
+int LineFigures::minutes(const PaxWorkRec& line) {
+    const std::string_view bytes = line[PaxWorkRec::time];
+    const auto [known, added] =
+        minutes_.try_emplace(bytesKey<std::uint64_t, PaxWorkRec::time.width>(bytes), 0);
+    if (added) known->second = line.minutes();
+    return known->second;
+}
+
+void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vector<LineCharge>& charges) {
     charges.clear();
-    // The lines of a leg mostly share one charge, which is then read and rounded once.
+    // The lines of a leg mostly share one charge.
     std::string_view above;
     for (const PaxWorkRec& line : leg) {
         const std::string_view bytes = line.raw(PaxWorkRec::charge);
-        if (!charges.empty() && bytes == above) {
-            charges.push_back(charges.back());
-        } else {
-            const double stored = line.amount(PaxWorkRec::charge);
-            charges.push_back({stored, dolDecText(stored, chargeWidth, money)});
-        }
+        charges.push_back(!charges.empty() && bytes == above ? charges.back() : figures.charge(line));
         above = bytes;
     }
 }
 
 ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                       const LegTypes& legTypes, const MoneyFormat& money) {
+                       const LegTypes& legTypes, LineFigures& figures, const MoneyFormat& money) {
     assert(charges.size() == leg.size());
     const PaxWorkRec& first = leg.front();
-    const double distance = first.amount(PaxWorkRec::distance);
+    const double distance = figures.distance(first);
     const int passengers = legTypes.carriesPassengers(first.legType())
                                ? static_cast<int>(std::ranges::count_if(leg, &PaxWorkRec::hasPassenger))
                                : 0;
@@ -96,7 +129,7 @@ ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineChar
             .passengers = passengers,
             .paxDistance = passengers * distance,
             .legDistance = distance,
-            .minutes = first.minutes(),
+            .minutes = figures.minutes(first),
             .charges = legAmount(leg, charges, money)};
 }
 

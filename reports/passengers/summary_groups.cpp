@@ -122,8 +122,8 @@ private:
             if (program_.console.escapeTyped()) return false;
             const std::span<const Line> leg = legs_.take();
             const std::span<const Line> shown = linesShown(leg);
-            lineCharges(leg, out_.money, charges_);
-            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, out_.money);
+            lineCharges(leg, lineFigures_, charges_);
+            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, lineFigures_, out_.money);
             printLines(shown, std::span(charges_).last(shown.size()), figures);
             more = legs_.continues(first, Line::groupKey);
             if (!more) out_.breakIfFull();
@@ -268,6 +268,7 @@ private:
     std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
     std::string unpackedText_;                              ///< that of a code too long to pack
     std::unordered_map<int, std::string> legTypeNames_;
+    LineFigures lineFigures_{out_.money};
     std::vector<LineCharge> charges_;  ///< of the leg being printed
     /// As many as the longest rule so far. The column titles' rules are views of it, so it begins with room
     /// for them.
