@@ -99,11 +99,7 @@ double LineFigures::distance(const PaxWorkRec& line) {
 }
 
 int LineFigures::minutes(const PaxWorkRec& line) {
-    const std::string_view bytes = line[PaxWorkRec::time];
-    const auto [known, added] =
-        minutes_.try_emplace(bytesKey<std::uint64_t, PaxWorkRec::time.width>(bytes), 0);
-    if (added) known->second = line.minutes();
-    return known->second;
+    return minutes_.of<PaxWorkRec::time>(line);
 }
 
 void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vector<LineCharge>& charges) {

@@ -55,7 +55,7 @@ private:
     const MoneyFormat& money_;
     std::unordered_map<std::uint32_t, LineCharge> charges_;
     std::unordered_map<std::uint32_t, double> distances_;
-    std::unordered_map<std::uint64_t, int> minutes_;
+    TimeMinutes minutes_;
 };
 
 /// Those of each of the leg's lines, in their order.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "reports/common/figures.h"
 #include "reports/common/lookups.h"
 #include "reports/common/page_writer.h"
 #include "reports/passengers/old_lines.h"
@@ -293,14 +294,14 @@ private:
     CityLookups cities_{program_.airports};
 };
 
-/// The minutes of lines' times, read again only when a line's time differs from the last one read.
+/// The minutes of lines' times: a line that has the time of the line before takes its minutes as they are.
 class LineMinutes {
 public:
     int of(const Line& line) {
         const std::string_view time = line[Line::time];
         if (!known_ || time != std::string_view(time_.data(), time_.size())) {
             std::ranges::copy(time, time_.begin());
-            minutes_ = line.minutes();
+            minutes_ = all_.of<Line::time>(line);
             known_ = true;
         }
         return minutes_;
@@ -310,6 +311,7 @@ private:
     std::array<char, Line::time.width> time_{};
     int minutes_ = 0;
     bool known_ = false;
+    TimeMinutes all_;  ///< of every text read
 };
 
 /// The amounts of lines' charges, each text read once: lines mostly repeat a few charges.
