@@ -59,8 +59,8 @@ void groupUnder(const Party& party, int slot, Line& line) {
     if (slot == 1) line.set(Line::kind, LineKind::RequesterAboard);
 }
 
-/// The packed forms of amounts, each worked out once for every different value: the legs and passengers of
-/// an aircraft share a few thousand distances and charges.
+/// The packed forms of charges, each worked out once for every different amount: the passengers of an
+/// aircraft share a few thousand. (Distances are mostly a leg's own, and are packed as they come.)
 class PackedAmounts {
 public:
     void set(Line& line, PackedField field, float value) {
@@ -158,7 +158,7 @@ private:
         line.set(Line::from, leg.record[TripLeg::from]);
         line.set(Line::to, leg.record[TripLeg::to]);
         line.set(Line::time, legTime(leg));
-        packed_.set(line, Line::distance, leg.distance(program_.settings.company.distUnit));
+        line.set(Line::distance, leg.distance(program_.settings.company.distUnit));
         line.set(Line::legTypeDigit, static_cast<char>('0' + leg.type()));
         return line;
     }
