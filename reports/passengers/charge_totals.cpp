@@ -1,6 +1,7 @@
 #include "reports/passengers/charge_totals.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <string_view>
@@ -18,8 +19,7 @@ bool isAuthorizers(const PaxWorkRec& line) {
 }
 
 /// An authorizer's amount already contains the charges of those who are listed under the authorizer.
-double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                 const MoneyFormat& money) {
+double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges, LineFigures& figures) {
     double authorized = 0;
     double listed = 0;
     for (std::size_t i = 0; i < leg.size(); ++i) {
@@ -29,7 +29,7 @@ double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> ch
             listed += charges[i].shown.value;
         }
     }
-    return dolDecValue(std::max(authorized, listed), legChargeWidth, money);
+    return figures.legCharge(std::max(authorized, listed));
 }
 
 /// The bytes of a field as one number, which tells them apart.
@@ -102,6 +102,12 @@ int LineFigures::minutes(const PaxWorkRec& line) {
     return minutes_.of<PaxWorkRec::time>(line);
 }
 
+double LineFigures::legCharge(double amount) {
+    const auto [known, added] = legCharges_.try_emplace(std::bit_cast<std::uint64_t>(amount), 0.0);
+    if (added) known->second = dolDecValue(amount, legChargeWidth, money_);
+    return known->second;
+}
+
 void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vector<LineCharge>& charges) {
     charges.clear();
     // The lines of a leg mostly share one charge.
@@ -114,7 +120,7 @@ void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vec
 }
 
 ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                       const LegTypes& legTypes, LineFigures& figures, const MoneyFormat& money) {
+                       const LegTypes& legTypes, LineFigures& figures) {
     assert(charges.size() == leg.size());
     const PaxWorkRec& first = leg.front();
     const double distance = figures.distance(first);
@@ -126,7 +132,7 @@ ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineChar
             .paxDistance = passengers * distance,
             .legDistance = distance,
             .minutes = figures.minutes(first),
-            .charges = legAmount(leg, charges, money)};
+            .charges = legAmount(leg, charges, figures)};
 }
 
 }  // namespace kova

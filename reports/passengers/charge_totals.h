@@ -50,12 +50,15 @@ public:
     /// As added up: blank or negative is 0.
     double distance(const PaxWorkRec& line);
     int minutes(const PaxWorkRec& line);
+    /// A leg's charge rounded to what its total shows.
+    double legCharge(double amount);
 
 private:
     const MoneyFormat& money_;
     std::unordered_map<std::uint32_t, LineCharge> charges_;
     std::unordered_map<std::uint32_t, double> distances_;
     TimeMinutes minutes_;
+    std::unordered_map<std::uint64_t, double> legCharges_;
 };
 
 /// Those of each of the leg's lines, in their order.
@@ -63,6 +66,6 @@ void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vec
 
 /// What a leg that has lines to show adds to its group, given the charges of its lines.
 ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                       const LegTypes& legTypes, LineFigures& figures, const MoneyFormat& money);
+                       const LegTypes& legTypes, LineFigures& figures);
 
 }  // namespace kova

@@ -123,7 +123,7 @@ private:
             const std::span<const Line> leg = legs_.take();
             const std::span<const Line> shown = linesShown(leg);
             lineCharges(leg, lineFigures_, charges_);
-            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, lineFigures_, out_.money);
+            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, lineFigures_);
             printLines(shown, std::span(charges_).last(shown.size()), figures);
             more = legs_.continues(first, Line::groupKey);
             if (!more) out_.breakIfFull();
