@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "reports/ops_tally.h"
 #include "toolkit/files/sort.h"
@@ -24,7 +26,9 @@ template <class Layout>
 class WorkRecords {
 public:
     WorkRecords(OpsTally& program, std::string_view name)
-        : program_(program), file_(program.files, name, Layout::length) {}
+        : program_(program), file_(program.files, name, Layout::length) {
+        appended_.reserve(batch);
+    }
 
     int count() const { return count_; }
     /// How many records of its length the free space of the work files' disk holds now; none where the host
@@ -37,18 +41,23 @@ public:
     }
     std::string_view name() const { return file_.name(); }
 
-    Layout get(int number) const {
-        if (number >= firstAppended_ && number <= count_) return recordAt(appended_, number - firstAppended_);
+    /// Record `number`, in place: good until the next call of at, get, append or sortOn.
+    const Layout& at(int number) const {
+        if (number >= firstAppended_ && number <= count_)
+            return appended_[recordIndex(number - firstAppended_)];
         if (number < firstRead_ || number >= firstRead_ + readCount_) readFrom(number);
-        if (number < firstRead_ || number >= firstRead_ + readCount_) return file_.get<Layout>(number);
-        return recordOf<Layout>({&read_[static_cast<std::size_t>(number - firstRead_) * Layout::length],
-                                 static_cast<std::size_t>(Layout::length)});
+        if (number < firstRead_ || number >= firstRead_ + readCount_) {
+            single_ = file_.get<Layout>(number);
+            return single_;
+        }
+        return read_[recordIndex(number - firstRead_)];
     }
+    Layout get(int number) const { return at(number); }
 
     void append(const Layout& record) {
-        appended_.append(record.bytes());
+        appended_.push_back(record);
         ++count_;
-        if (recordsIn(appended_) == batch) writeAppended();
+        if (appended_.size() == std::size_t{batch}) writeAppended();
     }
 
     /// False when the user has stopped it.
@@ -61,16 +70,17 @@ public:
 private:
     static constexpr int batch = (32 << 10) / Layout::length;
 
-    static int recordsIn(const std::string& records) {
-        return static_cast<int>(records.size()) / Layout::length;
-    }
-    static Layout recordAt(const std::string& records, int index) {
-        return recordOf<Layout>(std::string_view(records).substr(
-            static_cast<std::size_t>(index) * Layout::length, Layout::length));
+    // The batches hold records as they are, so that a record can be read in place; their bytes are those of
+    // the file.
+    static_assert(sizeof(Layout) == Layout::length && std::is_trivially_copyable_v<Layout>);
+
+    static std::size_t recordIndex(int index) { return static_cast<std::size_t>(index); }
+    static std::string_view bytesOf(const Layout* records, std::size_t count) {
+        return {reinterpret_cast<const char*>(records), count * sizeof(Layout)};
     }
 
     void writeAppended() {
-        if (!appended_.empty()) file_.write(firstAppended_, appended_);
+        if (!appended_.empty()) file_.write(firstAppended_, bytesOf(appended_.data(), appended_.size()));
         appended_.clear();
         firstAppended_ = count_ + 1;
     }
@@ -82,19 +92,20 @@ private:
         const int last = std::min(firstAppended_ - 1, number + batch - 1);
         if (number < 1 || last < number) return;
         readCount_ = last - number + 1;
-        file_.read(number, {read_.get(), static_cast<std::size_t>(readCount_) * Layout::length});
+        file_.read(number, {reinterpret_cast<char*>(read_.get()),
+                            static_cast<std::size_t>(readCount_) * sizeof(Layout)});
     }
 
     OpsTally& program_;
     WorkFile file_;
     int count_ = 0;
-    std::string appended_;  ///< the records from firstAppended_ on, not yet written
+    std::vector<Layout> appended_;  ///< the records from firstAppended_ on, not yet written
     int firstAppended_ = 1;
     /// The records from firstRead_ on, as the file has them.
-    std::unique_ptr<char[]> read_ =
-        std::make_unique_for_overwrite<char[]>(std::size_t{batch} * Layout::length);
+    std::unique_ptr<Layout[]> read_ = std::make_unique_for_overwrite<Layout[]>(std::size_t{batch});
     mutable int firstRead_ = 0;
     mutable int readCount_ = 0;
+    mutable Layout single_;  ///< a record outside the batches
 };
 
 }  // namespace kova

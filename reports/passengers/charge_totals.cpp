@@ -1,7 +1,10 @@
 #include "reports/passengers/charge_totals.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstring>
+#include <string_view>
 
 #include "toolkit/values/numbers.h"
 
@@ -16,8 +19,7 @@ bool isAuthorizers(const PaxWorkRec& line) {
 }
 
 /// An authorizer's amount already contains the charges of those who are listed under the authorizer.
-double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                 const MoneyFormat& money) {
+double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges, LineFigures& figures) {
     double authorized = 0;
     double listed = 0;
     for (std::size_t i = 0; i < leg.size(); ++i) {
@@ -27,7 +29,17 @@ double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> ch
             listed += charges[i].shown.value;
         }
     }
-    return dolDecValue(std::max(authorized, listed), legChargeWidth, money);
+    return figures.legCharge(std::max(authorized, listed));
+}
+
+/// The bytes of a field as one number, which tells them apart.
+template <class Key, int width>
+Key bytesKey(std::string_view bytes) {
+    static_assert(width <= static_cast<int>(sizeof(Key)));
+    assert(lengthOf(bytes) == width);
+    Key key = 0;
+    std::memcpy(&key, bytes.data(), width);
+    return key;
 }
 
 }  // namespace
@@ -67,28 +79,51 @@ std::span<const PaxWorkRec> linesShown(std::span<const PaxWorkRec> leg) {
     return first.isParty() && !owesAlone ? leg.subspan(1) : leg;
 }
 
-void lineCharges(std::span<const PaxWorkRec> leg, const MoneyFormat& money,
-                 std::vector<LineCharge>& charges) {
+const LineCharge& LineFigures::charge(const PaxWorkRec& line) {
+    const std::string_view bytes = line.raw(PaxWorkRec::charge);
+    const auto [known, added] =
+        charges_.try_emplace(bytesKey<std::uint32_t, PaxWorkRec::charge.width>(bytes), LineCharge{});
+    if (added) {
+        const double stored = line.amount(PaxWorkRec::charge);
+        known->second = {stored, dolDecText(stored, chargeWidth, money_)};
+    }
+    return known->second;
+}
+
+double LineFigures::distance(const PaxWorkRec& line) {
+    const std::string_view bytes = line.raw(PaxWorkRec::distance);
+    const auto [known, added] =
+        distances_.try_emplace(bytesKey<std::uint32_t, PaxWorkRec::distance.width>(bytes), 0.0);
+    if (added) known->second = line.amount(PaxWorkRec::distance);
+    return known->second;
+}
+
+int LineFigures::minutes(const PaxWorkRec& line) {
+    return minutes_.of<PaxWorkRec::time>(line);
+}
+
+double LineFigures::legCharge(double amount) {
+    const auto [known, added] = legCharges_.try_emplace(std::bit_cast<std::uint64_t>(amount), 0.0);
+    if (added) known->second = dolDecValue(amount, legChargeWidth, money_);
+    return known->second;
+}
+
+void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vector<LineCharge>& charges) {
     charges.clear();
-    // The lines of a leg mostly share one charge, which is then read and rounded once.
+    // The lines of a leg mostly share one charge.
     std::string_view above;
     for (const PaxWorkRec& line : leg) {
         const std::string_view bytes = line.raw(PaxWorkRec::charge);
-        if (!charges.empty() && bytes == above) {
-            charges.push_back(charges.back());
-        } else {
-            const double stored = line.amount(PaxWorkRec::charge);
-            charges.push_back({stored, dolDecText(stored, chargeWidth, money)});
-        }
+        charges.push_back(!charges.empty() && bytes == above ? charges.back() : figures.charge(line));
         above = bytes;
     }
 }
 
 ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                       const LegTypes& legTypes, const MoneyFormat& money) {
+                       const LegTypes& legTypes, LineFigures& figures) {
     assert(charges.size() == leg.size());
     const PaxWorkRec& first = leg.front();
-    const double distance = first.amount(PaxWorkRec::distance);
+    const double distance = figures.distance(first);
     const int passengers = legTypes.carriesPassengers(first.legType())
                                ? static_cast<int>(std::ranges::count_if(leg, &PaxWorkRec::hasPassenger))
                                : 0;
@@ -96,8 +131,8 @@ ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineChar
             .passengers = passengers,
             .paxDistance = passengers * distance,
             .legDistance = distance,
-            .minutes = first.minutes(),
-            .charges = legAmount(leg, charges, money)};
+            .minutes = figures.minutes(first),
+            .charges = legAmount(leg, charges, figures)};
 }
 
 }  // namespace kova

@@ -2,7 +2,9 @@
 
 // The figures of the passenger summary. These are rules only: no screen and no file.
 
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/passengers/pax_work.h"
@@ -38,11 +40,32 @@ struct LineCharge {
     MoneyText shown;
 };
 
+/// The figures of lines, each read once for every different stored form: the lines of a report share a few
+/// thousand charges, distances and times among them.
+class LineFigures {
+public:
+    explicit LineFigures(const MoneyFormat& money) : money_(money) {}
+
+    const LineCharge& charge(const PaxWorkRec& line);
+    /// As added up: blank or negative is 0.
+    double distance(const PaxWorkRec& line);
+    int minutes(const PaxWorkRec& line);
+    /// A leg's charge rounded to what its total shows.
+    double legCharge(double amount);
+
+private:
+    const MoneyFormat& money_;
+    std::unordered_map<std::uint32_t, LineCharge> charges_;
+    std::unordered_map<std::uint32_t, double> distances_;
+    TimeMinutes minutes_;
+    std::unordered_map<std::uint64_t, double> legCharges_;
+};
+
 /// Those of each of the leg's lines, in their order.
-void lineCharges(std::span<const PaxWorkRec> leg, const MoneyFormat& money, std::vector<LineCharge>& charges);
+void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vector<LineCharge>& charges);
 
 /// What a leg that has lines to show adds to its group, given the charges of its lines.
 ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
-                       const LegTypes& legTypes, const MoneyFormat& money);
+                       const LegTypes& legTypes, LineFigures& figures);
 
 }  // namespace kova

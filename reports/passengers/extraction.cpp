@@ -1,8 +1,12 @@
 #include "reports/passengers/extraction.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "reports/common/departments.h"
@@ -54,6 +58,20 @@ void groupUnder(const Party& party, int slot, Line& line) {
     line.set(Line::requesterFlag, Line::requested);
     if (slot == 1) line.set(Line::kind, LineKind::RequesterAboard);
 }
+
+/// The packed forms of charges, each worked out once for every different amount: the passengers of an
+/// aircraft share a few thousand. (Distances are mostly a leg's own, and are packed as they come.)
+class PackedAmounts {
+public:
+    void set(Line& line, PackedField field, float value) {
+        const auto [known, added] = packed_.try_emplace(std::bit_cast<std::uint32_t>(value));
+        if (added) fmks(value).copy(known->second.data(), PackedField::width);
+        std::ranges::copy(known->second, line.data().subspan(field.position - 1, PackedField::width).begin());
+    }
+
+private:
+    std::unordered_map<std::uint32_t, std::array<char, PackedField::width>> packed_;
+};
 
 class Extraction {
 public:
@@ -195,13 +213,13 @@ private:
         Line line = common_;
         groupUnder(party, 0, line);
         line.set(Line::kind, party.kind);
-        line.set(Line::charge, static_cast<float>(party.amount));
+        packed_.set(line, Line::charge, static_cast<float>(party.amount));
         paxRecPut(line, party.department);
 
         // An empty leg that somebody has authorized is listed all the same.
         if (party.kind != LineKind::Authorizer || leg.namedIn(seats_) > 0) return;
         line.set(Line::kind, LineKind::Passenger);
-        line.set(Line::charge, 0);
+        packed_.set(line, Line::charge, 0);
         paxRecPut(line, party.department);
     }
 
@@ -240,14 +258,14 @@ private:
         }
         line.set(Line::chargeTo, party->code);
         if (party->headsGroup) groupUnder(*party, slot, line);
-        if (!deptReqOn_ && line[Line::kind] != LineKind::RequesterAboard) line.set(Line::charge, 0);
+        if (!deptReqOn_ && line[Line::kind] != LineKind::RequesterAboard) packed_.set(line, Line::charge, 0);
         paxRecPut(line, party->department);
     }
 
-    Line passengerLine(const ReportedLeg& leg, int slot) const {
+    Line passengerLine(const ReportedLeg& leg, int slot) {
         Line line = common_;
         line.set(Line::passenger, leg.paxCode(slot));
-        line.set(Line::charge, static_cast<float>(chargeOf(leg, slot)));
+        packed_.set(line, Line::charge, static_cast<float>(chargeOf(leg, slot)));
         return line;
     }
 
@@ -308,6 +326,7 @@ private:
     Line tripPart_;  ///< what the lines of the trip in hand have in common
     Line common_;    ///< and of the leg in hand
     CheckedTimes times_;
+    PackedAmounts packed_;
 };
 
 }  // namespace

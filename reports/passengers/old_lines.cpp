@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
+#include "reports/common/figures.h"
 #include "reports/common/lookups.h"
 #include "reports/common/reported_leg.h"
 #include "reports/passengers/extraction.h"
@@ -74,7 +78,7 @@ private:
         Line line = legLine(leg);
         line.set(Line::aircraft, aircraft[AircraftRec::registration]);
         tally_.beginLeg(leg.type());
-        const int minutes = line.minutes();
+        const int minutes = minutes_.of<Line::time>(line);
         if (oncePerLeg_) tally_.addTime(minutes);
 
         const int passengers = legTypes.carriesPassengers(leg.type()) ? leg.record.paxCount() : 0;
@@ -122,8 +126,7 @@ private:
         setNumber(line, Line::slot, slot);
         line.set(Line::passenger, code);
         line.set(Line::name, passenger ? (*passenger)[PassengerRec::name] : code);
-        const MoneyText charge =
-            dolDecText(leg.charge(slot), Line::charge.width, program_.console.settings().money);
+        const MoneyText& charge = chargeText(leg.charge(slot));
         line.set(Line::charge, charge.text());
         lines_.append(line);
         if (!oncePerLeg_) tally_.addTime(minutes);
@@ -138,6 +141,13 @@ private:
         }
     }
 
+    /// Each different amount is written once: the slots of the legs share a few thousand.
+    const MoneyText& chargeText(double amount) {
+        const auto [known, added] = chargeTexts_.try_emplace(std::bit_cast<std::uint64_t>(amount));
+        if (added) known->second = dolDecText(amount, Line::charge.width, program_.console.settings().money);
+        return known->second;
+    }
+
     OpsTally& program_;
     const Company& company_;
     const Selection& selection_;
@@ -149,6 +159,8 @@ private:
     std::optional<float> room_;
     PassengerLookups passengers_;
     CheckedTimes times_;
+    TimeMinutes minutes_;
+    std::unordered_map<std::uint64_t, MoneyText> chargeTexts_;
     const std::string unknownDepartment_ = leftJustify(noDept, Line::department.width);
 };
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
+#include "reports/common/figures.h"
 #include "reports/common/lookups.h"
 #include "reports/common/page_writer.h"
 #include "reports/passengers/old_lines.h"
@@ -290,14 +294,14 @@ private:
     CityLookups cities_{program_.airports};
 };
 
-/// The minutes of lines' times, read again only when a line's time differs from the last one read.
+/// The minutes of lines' times: a line that has the time of the line before takes its minutes as they are.
 class LineMinutes {
 public:
     int of(const Line& line) {
         const std::string_view time = line[Line::time];
         if (!known_ || time != std::string_view(time_.data(), time_.size())) {
             std::ranges::copy(time, time_.begin());
-            minutes_ = line.minutes();
+            minutes_ = all_.of<Line::time>(line);
             known_ = true;
         }
         return minutes_;
@@ -307,25 +311,47 @@ private:
     std::array<char, Line::time.width> time_{};
     int minutes_ = 0;
     bool known_ = false;
+    TimeMinutes all_;  ///< of every text read
+};
+
+/// The amounts of lines' charges, each text read once: lines mostly repeat a few charges.
+class LineAmounts {
+public:
+    explicit LineAmounts(const MoneyFormat& money) : money_(money) {}
+
+    double of(const Line& line) {
+        const std::string_view text = line[Line::charge];
+        static_assert(Line::charge.width == sizeof(std::uint64_t));
+        std::uint64_t key = 0;
+        std::memcpy(&key, text.data(), sizeof key);
+        const auto [known, added] = amounts_.try_emplace(key);
+        if (added) known->second = amountOf(text, money_);
+        return known->second;
+    }
+
+private:
+    const MoneyFormat& money_;
+    std::unordered_map<std::uint64_t, double> amounts_;
 };
 
 /// Lists the sorted lines and totals each group. False when the user has pressed Esc.
 bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField groupKey, bool oncePerLeg,
                  OldPages& pages) {
     LineMinutes minutes;
+    LineAmounts amounts(program.console.settings().money);
     for (int number = 1; number <= lines.count();) {
         const Line first = lines.get(number);
         OldPaxTally tally(program);
         pages.beginGroup(first);
         for (std::optional<Line> above; number <= lines.count(); ++number) {
             if (program.console.escapeTyped()) return false;
-            const Line line = lines.get(number);
+            const Line& line = lines.at(number);
             if (line[groupKey] != first[groupKey]) break;
             const bool newLeg = differ<Line::legKey>(above, line);
             if (differ<Line::tripKey>(above, line)) tally.beginTrip();
             if (newLeg) tally.beginLeg(line[Line::legType]);
             if (newLeg || !oncePerLeg) tally.addTime(minutes.of(line));
-            tally.addLine(line);
+            tally.addLine(line, amounts.of(line));
             pages.print(line);
             above = line;
         }

@@ -37,20 +37,20 @@ constexpr int passengerWidth = 28;
 /// Deals out the sorted lines a leg at a time.
 class LegReader {
 public:
-    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(lines.get(1)) {}
+    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(&lines.at(1)) {}
 
     bool atEnd() const { return number_ > lines_.count(); }
-    /// The first line of the leg that comes next.
-    const Line& next() const { return next_; }
+    /// The first line of the leg that comes next, until the next call of take.
+    const Line& next() const { return *next_; }
     /// Whether that line has the same key as another.
-    bool continues(const Line& line, TextField key) const { return !atEnd() && next_[key] == line[key]; }
+    bool continues(const Line& line, TextField key) const { return !atEnd() && (*next_)[key] == line[key]; }
 
     /// The next leg's lines within one group; they last until the next call.
     std::span<const Line> take() {
         leg_.clear();
         do {
-            leg_.push_back(next_);
-            next_ = lines_.get(++number_);
+            leg_.push_back(*next_);
+            next_ = &lines_.at(++number_);
         } while (continues(leg_.front(), Line::legKey));
         return leg_;
     }
@@ -58,7 +58,7 @@ public:
 private:
     const WorkRecords<Line>& lines_;
     int number_ = 1;
-    Line next_;
+    const Line* next_;  ///< in the work records' batch
     std::vector<Line> leg_;
 };
 
@@ -122,8 +122,8 @@ private:
             if (program_.console.escapeTyped()) return false;
             const std::span<const Line> leg = legs_.take();
             const std::span<const Line> shown = linesShown(leg);
-            lineCharges(leg, out_.money, charges_);
-            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, out_.money);
+            lineCharges(leg, lineFigures_, charges_);
+            const ChargeTotals figures = legTotals(leg, charges_, legTypes_, lineFigures_);
             printLines(shown, std::span(charges_).last(shown.size()), figures);
             more = legs_.continues(first, Line::groupKey);
             if (!more) out_.breakIfFull();
@@ -268,6 +268,7 @@ private:
     std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
     std::string unpackedText_;                              ///< that of a code too long to pack
     std::unordered_map<int, std::string> legTypeNames_;
+    LineFigures lineFigures_{out_.money};
     std::vector<LineCharge> charges_;  ///< of the leg being printed
     /// As many as the longest rule so far. The column titles' rules are views of it, so it begins with room
     /// for them.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,51 @@ TEST(Numbers, WritesNoMoreDigitsThanANumberHas) {
     EXPECT_EQ(decimalText(NAN), "0");
     EXPECT_EQ(numberText(0.0), " 0");
     EXPECT_EQ(throughText(12.34F), 12.34);
+}
+
+/// The rule of shiftPoint as first written, checked in one expression.
+double shiftPointPlainly(double value, int decimals) {
+    const double scale = powerOfTen(decimals);
+    const double shifted = value * scale;
+    const double nearest = std::rint(shifted * 2) / 2;
+    const bool sameFloat = std::abs(shifted) < 1e6 && static_cast<float>(nearest / scale) == value;
+    return sameFloat || std::abs(shifted - nearest) <= std::abs(shifted) * 1e-14 ? nearest : shifted;
+}
+
+TEST(Numbers, ShiftsThePointToTheWholeOrHalfThatBinaryErrorHides) {
+    EXPECT_EQ(shiftPoint(1.005, 2), 100.5);
+    EXPECT_EQ(shiftPoint(1.005F, 2), 100.5);
+    EXPECT_EQ(shiftPoint(0.1 + 0.2, 1), 3);
+    EXPECT_EQ(shiftPoint(0.123456, 3), 0.123456 * 1000);
+
+    // Floats and decimal doubles near wholes and halves, sums that drift, and the odd values, at every scale.
+    std::mt19937 random(29);
+    std::uniform_int_distribution<std::int64_t> units(-2'000'000'000, 2'000'000'000);
+    std::uniform_int_distribution<int> scale(-2, 9);
+    std::uniform_real_distribution<double> anywhere(-1e7, 1e7);
+    std::vector<double> values{0.0, -0.0, NAN, INFINITY, -INFINITY, 1e300, -1e-300, 999999.5, 1e6 + 0.5};
+    for (int i = 0; i < 20000; ++i) {
+        const double decimal = static_cast<double>(units(random)) / std::pow(10, scale(random));
+        values.push_back(decimal);
+        values.push_back(static_cast<float>(decimal));
+        values.push_back(decimal + 0.5 / std::pow(10, scale(random)));
+        values.push_back(static_cast<float>(decimal + 0.5 / std::pow(10, scale(random))));
+        values.push_back(decimal * (1 + 1e-15));
+        values.push_back(anywhere(random));
+    }
+    int differing = 0;
+    for (const double value : values) {
+        for (int decimals = -1; decimals <= 9; ++decimals) {
+            const double expected = shiftPointPlainly(value, decimals);
+            const double shifted = shiftPoint(value, decimals);
+            if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(shifted) &&
+                !(std::isnan(expected) && std::isnan(shifted)) && ++differing <= 5) {
+                ADD_FAILURE() << value << " with " << decimals << " decimals: " << shifted << ", not "
+                              << expected;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Packed, WritesAndReadsTheStoredBytes) {

@@ -108,9 +108,13 @@ double shiftPoint(double value, int decimals) {
     const double scale = powerOfTen(decimals);
     const double shifted = value * scale;
     const double nearest = std::rint(shifted * 2) / 2;
-    const bool sameFloat =
-        std::abs(shifted) < floatTellsHalvesBelow && static_cast<float>(nearest / scale) == value;
-    return sameFloat || std::abs(shifted - nearest) <= std::abs(shifted) * doubleError ? nearest : shifted;
+    if (std::abs(shifted - nearest) <= std::abs(shifted) * doubleError) return nearest;
+    // Only a value that a float holds can be the float nearest to the whole number or the half; the test
+    // comes first, as it spares most amounts of a sum the division.
+    const bool sameFloat = std::abs(shifted) < floatTellsHalvesBelow &&
+                           static_cast<double>(static_cast<float>(value)) == value &&
+                           static_cast<float>(nearest / scale) == value;
+    return sameFloat ? nearest : shifted;
 }
 
 std::string fixedText(double units, int decimals, char point) {
