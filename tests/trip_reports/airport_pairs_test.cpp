@@ -155,6 +155,10 @@ TEST(AirportKey, IsSharedByTheCodesThatMatch) {
                              {"", "KKKK"},
                              {"ABCDE", "ABCDE"}}) {
         EXPECT_EQ(airportKey(each.code), each.key) << '"' << each.code << '"';
+        if (each.code.size() <= AirportRec::code.width) {
+            const auto key = shortAirportKey(each.code);
+            EXPECT_EQ(std::string_view(key.data(), key.size()), each.key) << '"' << each.code << '"';
+        }
     }
     EXPECT_TRUE(airportMatch("ORD ", "KORD"));
     EXPECT_NE(airportKey("ORD"), airportKey("PORD"));
