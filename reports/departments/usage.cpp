@@ -111,8 +111,9 @@ public:
 private:
     void takeLeg(const ReportedLeg& leg) {
         legMinutes_ = leg.flightMinutes();
+        legDistance_ = leg.distance(company_.distUnit);
         ++actual_.legs;
-        actual_.distance += leg.distance(company_.distUnit);
+        actual_.distance += legDistance_;
         actual_.minutes += legMinutes_;
         if (leg.overbooked() || selection_.legMask[leg.type() - 1] == '0') return;
         const int heads = headCount(leg);
@@ -170,7 +171,7 @@ private:
         countLeg(tally);
         if (charge >= smallestCharge) tally.usage.charges += charge;
         if (!carriesPassengers(leg)) return;
-        tally.usage.paxDistance += leg.distance(company_.distUnit);
+        tally.usage.paxDistance += legDistance_;
         if (!company_.countsLogsheets() || aboard_.insert(codeKey(leg.paxCode(slot))).second) {
             ++tally.usage.passengers;
         }
@@ -234,6 +235,7 @@ private:
 
     int seats_ = 0;
     int legMinutes_ = 0;
+    float legDistance_ = 0;                     ///< of the leg in hand, in the company's unit
     std::unordered_set<std::uint64_t> aboard_;  ///< those who have been counted on this trip
     /// By code, the place in passengers_ from 1, which stays where it is.
     CodeTable<std::uint32_t> passengerPlaces_;
