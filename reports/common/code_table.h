@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -31,16 +30,23 @@ public:
 
     std::size_t size() const { return used_; }
 
+    /// Asks for the memory where a look-up of the key begins, for a caller that knows its keys ahead.
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[homeOf(key)]); }
+
     /// Calls visit(key, value) for every key, in the order of their first look-ups.
     template <class Visit>
     void inOrder(Visit visit) const {
-        std::vector<const Slot*> used;
-        used.reserve(used_);
+        // The orders are 1 to size(), so each slot's place in the list is its order less one.
+        std::vector<const Slot*> used(used_);
         for (const Slot& slot : slots_) {
-            if (slot.order != 0) used.push_back(&slot);
+            if (slot.order != 0) used[slot.order - 1] = &slot;
         }
-        std::ranges::sort(used, {}, &Slot::order);
-        for (const Slot* slot : used) visit(slot->key, slot->value);
+        // The slots lie scattered over the table, so each is asked for a few visits ahead.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t place = 0; place < used.size(); ++place) {
+            if (place + ahead < used.size()) __builtin_prefetch(used[place + ahead]);
+            visit(used[place]->key, used[place]->value);
+        }
     }
 
 private:
@@ -53,11 +59,16 @@ private:
     /// The slot of a key, or the free one where it goes: the first free slot or the key's, from the place
     /// that a multiplicative hash gives.
     std::size_t placeOf(std::uint64_t key) const {
-        constexpr std::uint64_t golden = 0x9E37'79B9'7F4A'7C15;
         const std::size_t mask = slots_.size() - 1;
-        std::size_t place = (key * golden) >> (64 - std::countr_zero(slots_.size()));
+        std::size_t place = homeOf(key);
         while (slots_[place].order != 0 && slots_[place].key != key) place = (place + 1) & mask;
         return place;
+    }
+
+    /// Where the search for a key begins: a multiplicative hash.
+    std::size_t homeOf(std::uint64_t key) const {
+        constexpr std::uint64_t golden = 0x9E37'79B9'7F4A'7C15;
+        return (key * golden) >> (64 - std::countr_zero(slots_.size()));
     }
 
     void grow() {

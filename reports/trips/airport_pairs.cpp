@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/airports.h"
@@ -102,13 +103,18 @@ class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
         // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
-        // only then by pair: sums of whole numbers are the same in any order.
-        byStoredCodes_[storedCodes(from, to)].add(flight);
+        // only then by pair: sums of whole numbers are the same in any order. The table is larger than the
+        // processor's nearer caches, so a run of flights waits while their places are fetched.
+        const std::uint64_t codes = storedCodes(from, to);
+        byStoredCodes_.prefetch(codes);
+        waiting_[waitingCount_++] = {codes, flight};
+        if (waitingCount_ == waiting_.size()) addWaiting();
         total_.add(flight);
     }
 
     /// The pairs in the order of their first flights.
-    PairFigures figures() const {
+    PairFigures figures() {
+        addWaiting();
         PairFigures figures{.total = total_};
         figures.pairs.reserve(byStoredCodes_.size());
         CodeTable<std::size_t> pairPlaces;  // from 1
@@ -155,7 +161,18 @@ private:
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
+    /// Adds the flights that wait, in the order of the legs, so that the pairs keep the order of first
+    /// flights.
+    void addWaiting() {
+        for (const auto& [codes, flight] : std::span(waiting_).first(waitingCount_)) {
+            byStoredCodes_[codes].add(flight);
+        }
+        waitingCount_ = 0;
+    }
+
     CodeTable<Traffic> byStoredCodes_;
+    std::array<std::pair<std::uint64_t, Traffic>, 16> waiting_;
+    std::size_t waitingCount_ = 0;
     Traffic total_;
 };
 
