@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -14,6 +15,10 @@ namespace kova {
 template <class Value>
 class CodeTable {
 public:
+    CodeTable() = default;
+    /// Room for so many keys without growing.
+    explicit CodeTable(std::size_t keys) : slots_(std::max(firstSize, std::bit_ceil(2 * keys))) {}
+
     /// The value of a key, value-initialised at the key's first look-up.
     Value& operator[](std::uint64_t key) {
         Slot* slot = &slots_[placeOf(key)];

@@ -117,7 +117,7 @@ public:
         addWaiting();
         PairFigures figures{.total = total_};
         figures.pairs.reserve(byStoredCodes_.size());
-        CodeTable<std::size_t> pairPlaces;  // from 1
+        CodeTable<std::size_t> pairPlaces(byStoredCodes_.size());  // from 1
         byStoredCodes_.inOrder([&](std::uint64_t stored, const Traffic& traffic) {
             std::array<char, sizeof(stored)> codes;
             std::memcpy(codes.data(), &stored, codes.size());

@@ -119,27 +119,31 @@ TEST_F(AirportPairs, KeepsALongTotalTimeWholeAndTheFuelInItsColumn) {
 }
 
 /// A code and the same code with its "K" left out, however either is padded, share a key; others do not.
-// Keys that crowd into few places, 0 among them, through several growths of the table: each value is the sum
-// of what was added to its key, and the keys come back in the order of their first look-ups.
+// Keys that crowd into few places, 0 among them, through several growths of the table or none when it is made
+// with room for them: each value is the sum of what was added to its key, and the keys come back in the order
+// of their first look-ups.
 TEST(CodeTable, KeepsEachKeysValueAndTheOrderOfFirstLookUps) {
-    std::mt19937_64 random(5);
-    CodeTable<std::int64_t> table;
-    std::unordered_map<std::uint64_t, std::int64_t> sums;
-    std::vector<std::uint64_t> firstSeen;
-    for (int round = 0; round < 60'000; ++round) {
-        const std::uint64_t key = round % 7 == 0 ? random() % 50 : (random() % 6'000) << 40;
-        const auto added = static_cast<std::int64_t>(random() % 1000);
-        if (!sums.contains(key)) firstSeen.push_back(key);
-        sums[key] += added;
-        table[key] += added;
+    for (const std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{6'051}}) {
+        SCOPED_TRACE(room);
+        std::mt19937_64 random(5);
+        CodeTable<std::int64_t> table(room);
+        std::unordered_map<std::uint64_t, std::int64_t> sums;
+        std::vector<std::uint64_t> firstSeen;
+        for (int round = 0; round < 60'000; ++round) {
+            const std::uint64_t key = round % 7 == 0 ? random() % 50 : (random() % 6'000) << 40;
+            const auto added = static_cast<std::int64_t>(random() % 1000);
+            if (!sums.contains(key)) firstSeen.push_back(key);
+            sums[key] += added;
+            table[key] += added;
+        }
+        ASSERT_EQ(table.size(), sums.size());
+        std::vector<std::uint64_t> order;
+        table.inOrder([&](std::uint64_t key, std::int64_t sum) {
+            order.push_back(key);
+            EXPECT_EQ(sum, sums.at(key)) << key;
+        });
+        EXPECT_EQ(order, firstSeen);
     }
-    ASSERT_EQ(table.size(), sums.size());
-    std::vector<std::uint64_t> order;
-    table.inOrder([&](std::uint64_t key, std::int64_t sum) {
-        order.push_back(key);
-        EXPECT_EQ(sum, sums.at(key)) << key;
-    });
-    EXPECT_EQ(order, firstSeen);
 }
 
 TEST(AirportKey, IsSharedByTheCodesThatMatch) {
