@@ -28,8 +28,8 @@ struct ChargeEntry {
 };
 
 /// The entry of a slot; an empty one when the leg has no charge record.
-ChargeEntry purChgGet(const std::optional<ChgRec>& charges, int slot) {
-    if (!charges) return {};
+ChargeEntry purChgGet(const ChgRec* charges, int slot) {
+    if (charges == nullptr) return {};
     return {(*charges)[ChgRec::companyDept(slot)], (*charges)[ChgRec::method(slot)] == ChargeMethod::Sifl};
 }
 
@@ -120,10 +120,12 @@ private:
         if (heads < 1) return;
 
         countLeg(basis_);
-        takeSlots(leg, std::clamp(heads, seats_, paxSlots), leg.chargeRecord());
+        // The charge record is read into one kept for the purpose: a fresh one would be blanked first.
+        takeSlots(leg, std::clamp(heads, seats_, paxSlots),
+                  leg.readChargeRecord(charges_) ? &charges_ : nullptr);
     }
 
-    void takeSlots(const ReportedLeg& leg, int slots, const std::optional<ChgRec>& charges) {
+    void takeSlots(const ReportedLeg& leg, int slots, const ChgRec* charges) {
         const std::optional<std::string_view> authorizers =
             leg.authorized() ? ownDepartmentOf(leg.record[TripLeg::partyCode]) : std::nullopt;
         // An authorizer's amount is no SIFL charge, so it passes on when the first slot is left out as one.
@@ -234,6 +236,7 @@ private:
     ActualTotals actual_;
 
     int seats_ = 0;
+    ChgRec charges_;  ///< of the leg in hand
     int legMinutes_ = 0;
     float legDistance_ = 0;                     ///< of the leg in hand, in the company's unit
     std::unordered_set<std::uint64_t> aboard_;  ///< those who have been counted on this trip
