@@ -238,7 +238,7 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     PairRec record;
     const auto setNumber = [&](TextField field, double value, int decimals = 0) {
         const std::span<char> place = record.data().subspan(field.position - 1, field.width);
-        if (decimals > 0 || !placeWholeNumber(place, value)) {
+        if (decimals > 0 ? !placeFixedNumber(place, value, decimals) : !placeWholeNumber(place, value)) {
             record.set(field, numFmt(value, field.width, decimals));
         }
     };

@@ -1,12 +1,16 @@
 #include "reports/trips/airport_pairs.h"
 
 #include <cstdint>
+#include <limits>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "records/airports.h"
 #include "reports/common/code_table.h"
+#include "reports/common/figures.h"
+#include "reports/common/whole_number.h"
 #include "tests/trip_reports/trip_reports_test.h"
 
 namespace kova::test {
@@ -143,6 +147,43 @@ TEST(CodeTable, KeepsEachKeysValueAndTheOrderOfFirstLookUps) {
             EXPECT_EQ(sum, sums.at(key)) << key;
         });
         EXPECT_EQ(order, firstSeen);
+    }
+}
+
+// Values that round up and down at each decimal, below 1, of every length around each width, and the values
+// that are left to numFmt.
+TEST(PlaceFixedNumber, WritesWhatNumFmtGivesOrNothing) {
+    std::mt19937_64 random(7);
+    std::vector<double> values = {0, -0.0, 0.04, 0.05, 0.0005, 0.9995, 0.95, 1, 9.95, 99.99, 12.3456, 1e8};
+    for (int round = 0; round < 3000; ++round) {
+        const double whole = static_cast<double>(random() % 1'000'000'000 >> (random() % 30));
+        values.push_back(whole + static_cast<double>(random() % 100'000) / 100'000);
+    }
+    for (const double value : values) {
+        for (const int decimals : {1, 2, 3, 6}) {
+            for (const int width : {1, 3, 4, 7, 9, 16}) {
+                std::string field(width, '?');
+                ASSERT_TRUE(placeFixedNumber(field, value, decimals)) << value;
+                ASSERT_EQ(field, numFmt(value, width, decimals))
+                    << value << " in " << width << '.' << decimals;
+            }
+        }
+    }
+    struct Other {
+        double value;
+        int decimals;
+    };
+    for (const Other other : {Other{-0.5, 1},
+                              {-2, 3},
+                              {1e300, 1},
+                              {1e14, 2},
+                              {2.5, 0},
+                              {2.5, 10},
+                              {std::numeric_limits<double>::quiet_NaN(), 1},
+                              {std::numeric_limits<double>::infinity(), 3}}) {
+        std::string field = "?????";
+        EXPECT_FALSE(placeFixedNumber(field, other.value, other.decimals)) << other.value;
+        EXPECT_EQ(field, "?????");
     }
 }
 
