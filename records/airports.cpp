@@ -1,12 +1,18 @@
 #include "records/airports.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace kova {
 namespace {
 
 bool isShort(std::string_view trimmedCode) {
     return lengthOf(trimmedCode) < AirportRec::code.width;
+}
+
+std::string_view withoutBlanksAround(std::string_view code) {
+    code.remove_prefix(std::min(code.find_first_not_of(' '), code.size()));
+    return code.substr(0, code.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
@@ -60,10 +66,19 @@ bool airportMatch(std::string_view one, std::string_view other) {
 
 std::string airportKey(std::string_view code) {
     // A report works this out for every leg, so the key is put together in one text.
-    code.remove_prefix(std::min(code.find_first_not_of(' '), code.size()));
-    code = code.substr(0, code.find_last_not_of(' ') + 1);
+    code = withoutBlanksAround(code);
     std::string key(std::max(AirportRec::code.width - lengthOf(code), 0), 'K');
     return key.append(code);
+}
+
+std::array<char, AirportRec::code.width> shortAirportKey(std::string_view code) {
+    assert(lengthOf(code) <= AirportRec::code.width);
+    code = withoutBlanksAround(code);
+    std::array<char, AirportRec::code.width> key;
+    const std::size_t pad = key.size() - code.size();
+    std::fill_n(key.begin(), pad, 'K');
+    std::ranges::copy(code, key.begin() + static_cast<std::ptrdiff_t>(pad));
+    return key;
 }
 
 }  // namespace kova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +36,7 @@ bool airportMatch(std::string_view one, std::string_view other);
 
 /// What all the codes that match each other have in common, for use as the key of a hash table.
 std::string airportKey(std::string_view code);
+/// The same key for a code no longer than an airport's, without a text: a report finds its pairs by it.
+std::array<char, AirportRec::code.width> shortAirportKey(std::string_view code);
 
 }  // namespace kova

@@ -15,6 +15,10 @@ namespace kova {
 template <class Value>
 class CodeTable {
 public:
+    CodeTable() = default;
+    /// Room for so many keys without growing.
+    explicit CodeTable(std::size_t keys) : slots_(std::max(firstSize, std::bit_ceil(2 * keys))) {}
+
     /// The value of a key, value-initialised at the key's first look-up.
     Value& operator[](std::uint64_t key) {
         Slot* slot = &slots_[placeOf(key)];
@@ -31,16 +35,26 @@ public:
 
     std::size_t size() const { return used_; }
 
+    /// Asks for the memory where a look-up of the key begins, for a caller that knows its keys ahead.
+    /// Inlined by force: the compiler takes a call of it for one without effect, and drops it.
+    [[gnu::always_inline]] void prefetch(std::uint64_t key) const {
+        __builtin_prefetch(&slots_[homeOf(key)]);
+    }
+
     /// Calls visit(key, value) for every key, in the order of their first look-ups.
     template <class Visit>
     void inOrder(Visit visit) const {
-        std::vector<const Slot*> used;
-        used.reserve(used_);
+        // The orders are 1 to size(), so each slot's place in the list is its order less one.
+        std::vector<const Slot*> used(used_);
         for (const Slot& slot : slots_) {
-            if (slot.order != 0) used.push_back(&slot);
+            if (slot.order != 0) used[slot.order - 1] = &slot;
         }
-        std::ranges::sort(used, {}, &Slot::order);
-        for (const Slot* slot : used) visit(slot->key, slot->value);
+        // The slots lie scattered over the table, so each is asked for a few visits ahead.
+        constexpr std::size_t ahead = 8;
+        for (std::size_t place = 0; place < used.size(); ++place) {
+            if (place + ahead < used.size()) __builtin_prefetch(used[place + ahead]);
+            visit(used[place]->key, used[place]->value);
+        }
     }
 
 private:
@@ -53,11 +67,16 @@ private:
     /// The slot of a key, or the free one where it goes: the first free slot or the key's, from the place
     /// that a multiplicative hash gives.
     std::size_t placeOf(std::uint64_t key) const {
-        constexpr std::uint64_t golden = 0x9E37'79B9'7F4A'7C15;
         const std::size_t mask = slots_.size() - 1;
-        std::size_t place = (key * golden) >> (64 - std::countr_zero(slots_.size()));
+        std::size_t place = homeOf(key);
         while (slots_[place].order != 0 && slots_[place].key != key) place = (place + 1) & mask;
         return place;
+    }
+
+    /// Where the search for a key begins: a multiplicative hash.
+    std::size_t homeOf(std::uint64_t key) const {
+        constexpr std::uint64_t golden = 0x9E37'79B9'7F4A'7C15;
+        return (key * golden) >> (64 - std::countr_zero(slots_.size()));
     }
 
     void grow() {

@@ -35,6 +35,8 @@ public:
 
     /// How the leg is charged, if that is on file.
     std::optional<ChgRec> chargeRecord() const { return trip_.chargeRecord(record); }
+    /// The same into a record of the caller's, for one that reads many: false when none is on file.
+    bool readChargeRecord(ChgRec& into) const { return trip_.readChargeRecord(record, into); }
     /// The company and department that the leg names for a slot, if any.
     std::optional<std::string> deptText(int slot) const { return trip_.deptText(extension(), slot); }
     double slotCharge(int slot) const { return extension().amount(TripXLeg::charge(slot)); }

@@ -86,6 +86,13 @@ std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
     return number ? recordIn<ChgRec>(charges_, *number) : std::nullopt;
 }
 
+bool TripReader::readChargeRecord(const TripLeg& leg, ChgRec& record) const {
+    const std::optional<int> number = leg.chargeRecordNumber();
+    if (!number || *number < 1 || *number > charges_.recordCount()) return false;
+    charges_.read(*number, record.data());
+    return true;
+}
+
 std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) const {
     // Most slots name no text, so the record is read only for one that does.
     const int number = leg.count(TripXLeg::deptTextRecord(slot));

@@ -43,6 +43,8 @@ public:
     TripXLeg extension(int legNo) const;
     /// How a leg is charged, if that is on file.
     std::optional<ChgRec> chargeRecord(const TripLeg& leg) const;
+    /// The same into a record of the caller's, which is left as it was when false: nothing is on file.
+    bool readChargeRecord(const TripLeg& leg, ChgRec& record) const;
     /// The company and department that a passenger slot is charged to, unless it is the passenger's own.
     std::optional<std::string> deptText(const TripXLeg& leg, int slot) const;
 

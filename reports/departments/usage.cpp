@@ -28,8 +28,8 @@ struct ChargeEntry {
 };
 
 /// The entry of a slot; an empty one when the leg has no charge record.
-ChargeEntry purChgGet(const std::optional<ChgRec>& charges, int slot) {
-    if (!charges) return {};
+ChargeEntry purChgGet(const ChgRec* charges, int slot) {
+    if (charges == nullptr) return {};
     return {(*charges)[ChgRec::companyDept(slot)], (*charges)[ChgRec::method(slot)] == ChargeMethod::Sifl};
 }
 
@@ -111,18 +111,21 @@ public:
 private:
     void takeLeg(const ReportedLeg& leg) {
         legMinutes_ = leg.flightMinutes();
+        legDistance_ = leg.distance(company_.distUnit);
         ++actual_.legs;
-        actual_.distance += leg.distance(company_.distUnit);
+        actual_.distance += legDistance_;
         actual_.minutes += legMinutes_;
         if (leg.overbooked() || selection_.legMask[leg.type() - 1] == '0') return;
         const int heads = headCount(leg);
         if (heads < 1) return;
 
         countLeg(basis_);
-        takeSlots(leg, std::clamp(heads, seats_, paxSlots), leg.chargeRecord());
+        // The charge record is read into one kept for the purpose: a fresh one would be blanked first.
+        takeSlots(leg, std::clamp(heads, seats_, paxSlots),
+                  leg.readChargeRecord(charges_) ? &charges_ : nullptr);
     }
 
-    void takeSlots(const ReportedLeg& leg, int slots, const std::optional<ChgRec>& charges) {
+    void takeSlots(const ReportedLeg& leg, int slots, const ChgRec* charges) {
         const std::optional<std::string_view> authorizers =
             leg.authorized() ? ownDepartmentOf(leg.record[TripLeg::partyCode]) : std::nullopt;
         // An authorizer's amount is no SIFL charge, so it passes on when the first slot is left out as one.
@@ -170,7 +173,7 @@ private:
         countLeg(tally);
         if (charge >= smallestCharge) tally.usage.charges += charge;
         if (!carriesPassengers(leg)) return;
-        tally.usage.paxDistance += leg.distance(company_.distUnit);
+        tally.usage.paxDistance += legDistance_;
         if (!company_.countsLogsheets() || aboard_.insert(codeKey(leg.paxCode(slot))).second) {
             ++tally.usage.passengers;
         }
@@ -233,7 +236,9 @@ private:
     ActualTotals actual_;
 
     int seats_ = 0;
+    ChgRec charges_;  ///< of the leg in hand
     int legMinutes_ = 0;
+    float legDistance_ = 0;                     ///< of the leg in hand, in the company's unit
     std::unordered_set<std::uint64_t> aboard_;  ///< those who have been counted on this trip
     /// By code, the place in passengers_ from 1, which stays where it is.
     CodeTable<std::uint32_t> passengerPlaces_;

@@ -8,9 +8,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "records/airports.h"
 #include "reports/common/code_table.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
@@ -57,12 +58,28 @@ struct AirportPair {
     Traffic traffic;
 };
 
+/// What a type of leg counts as in the figures.
+enum class FlightKind : std::uint8_t { Passenger, Ferry, Other };
+
+/// The kind of each leg type, at the index of its number, worked out once rather than for every leg.
+using FlightKinds = std::array<FlightKind, legTypeCount + 1>;
+
+FlightKinds flightKinds(const LegTypes& legTypes) {
+    FlightKinds kinds{};
+    for (int type = 1; type <= legTypeCount; ++type) {
+        kinds.at(type) = legTypes.carriesPassengers(type)                ? FlightKind::Passenger
+                         : contains(legTypes.legTypeName(type), "FERRY") ? FlightKind::Ferry
+                                                                         : FlightKind::Other;
+    }
+    return kinds;
+}
+
 struct PairFigures {
     std::vector<AirportPair> pairs;
     Traffic total;
 };
 
-Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
+Traffic trafficOf(const ReportedLeg& leg, const FlightKinds& kinds, int seats) {
     constexpr int longestLeg = 24 * 60;  // what is longer cannot have been flown, and counts as 0
     const int minutes = leg.flightMinutes();
     Traffic flight;
@@ -70,14 +87,14 @@ Traffic trafficOf(const ReportedLeg& leg, const LegTypes& legTypes, int seats) {
     flight.minutes = minutes <= longestLeg ? minutes : 0;
     flight.fuel = leg.record.count(TripLeg::fuelBurned);
 
-    if (legTypes.carriesPassengers(leg.type())) {
+    switch (kinds[leg.type()]) {
+    case FlightKind::Passenger:
         flight.passengerFlights = 1;
         flight.passengers = leg.record.paxCount();
         flight.seats = seats;
-    } else if (contains(legTypes.legTypeName(leg.type()), "FERRY")) {
-        flight.ferryFlights = 1;
-    } else {
-        flight.otherFlights = 1;
+        break;
+    case FlightKind::Ferry: flight.ferryFlights = 1; break;
+    case FlightKind::Other: flight.otherFlights = 1; break;
     }
     return flight;
 }
@@ -86,23 +103,32 @@ class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
         // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
-        // only then by pair: sums of whole numbers are the same in any order.
-        byStoredCodes_[storedCodes(from, to)].add(flight);
+        // only then by pair: sums of whole numbers are the same in any order. The table is larger than the
+        // processor's nearer caches, so a run of flights waits while their places are fetched.
+        const std::uint64_t codes = storedCodes(from, to);
+        byStoredCodes_.prefetch(codes);
+        waiting_[waitingCount_++] = {codes, flight};
+        if (waitingCount_ == waiting_.size()) addWaiting();
         total_.add(flight);
     }
 
     /// The pairs in the order of their first flights.
-    PairFigures figures() const {
+    PairFigures figures() {
+        addWaiting();
         PairFigures figures{.total = total_};
-        std::unordered_map<std::string, std::size_t> index;
+        figures.pairs.reserve(byStoredCodes_.size());
+        CodeTable<std::size_t> pairPlaces(byStoredCodes_.size());  // from 1
         byStoredCodes_.inOrder([&](std::uint64_t stored, const Traffic& traffic) {
             std::array<char, sizeof(stored)> codes;
             std::memcpy(codes.data(), &stored, codes.size());
             const std::string_view from(codes.data(), codeWidth);
             const std::string_view to(codes.data() + codeWidth, codeWidth);
-            const auto [place, added] = index.try_emplace(keyOf(from, to), figures.pairs.size());
-            if (added) figures.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
-            figures.pairs[place->second].traffic.add(traffic);
+            std::size_t& place = pairPlaces[keyOf(from, to)];
+            if (place == 0) {
+                figures.pairs.push_back({join(from, ' ', to), roundTripOf(from, to)});
+                place = figures.pairs.size();
+            }
+            figures.pairs[place - 1].traffic.add(traffic);
         });
         return figures;
     }
@@ -120,8 +146,14 @@ private:
         return codes;
     }
 
-    static std::string keyOf(std::string_view first, std::string_view second) {
-        return airportKey(first) + airportKey(second);
+    /// The airport keys of both codes as one number.
+    static std::uint64_t keyOf(std::string_view first, std::string_view second) {
+        static_assert(2 * AirportRec::code.width <= sizeof(std::uint64_t));
+        std::uint64_t key = 0;
+        std::memcpy(&key, shortAirportKey(first).data(), AirportRec::code.width);
+        std::memcpy(reinterpret_cast<char*>(&key) + AirportRec::code.width, shortAirportKey(second).data(),
+                    AirportRec::code.width);
+        return key;
     }
 
     /// The two codes of the pair in alphabetical order, so that the way back shares the key of the way there.
@@ -129,18 +161,29 @@ private:
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
+    /// Adds the flights that wait, in the order of the legs, so that the pairs keep the order of first
+    /// flights.
+    void addWaiting() {
+        for (const auto& [codes, flight] : std::span(waiting_).first(waitingCount_)) {
+            byStoredCodes_[codes].add(flight);
+        }
+        waitingCount_ = 0;
+    }
+
     CodeTable<Traffic> byStoredCodes_;
+    std::array<std::pair<std::uint64_t, Traffic>, 16> waiting_;
+    std::size_t waitingCount_ = 0;
     Traffic total_;
 };
 
 /// Nothing after Esc.
 std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selection) {
     PairTally tally;
+    const FlightKinds kinds = flightKinds(program.settings.legTypes);
     for (const AircraftRec& aircraft : selection.aircraft) {
         const int seats = aircraft.seatCount();
         const auto add = [&](const ReportedLeg& leg) {
-            tally.add(leg.record[TripLeg::from], leg.record[TripLeg::to],
-                      trafficOf(leg, program.settings.legTypes, seats));
+            tally.add(leg.record[TripLeg::from], leg.record[TripLeg::to], trafficOf(leg, kinds, seats));
         };
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
     }
@@ -195,12 +238,21 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
     PairRec record;
     const auto setNumber = [&](TextField field, double value, int decimals = 0) {
         const std::span<char> place = record.data().subspan(field.position - 1, field.width);
-        if (decimals > 0 || !placeWholeNumber(place, value)) {
+        if (decimals > 0 ? !placeFixedNumber(place, value, decimals) : !placeWholeNumber(place, value)) {
             record.set(field, numFmt(value, field.width, decimals));
         }
     };
     const auto setTime = [&](TextField field, double hours) {
-        record.set(field, fitted(timeText(hours, field.width, company), field.width));
+        // fitted(timeText(...)): right-justified, or stars when it is wider than the field.
+        const std::span<char> place = record.data().subspan(field.position - 1, field.width);
+        const ShortFigure figure = timeFigure(hours, company);
+        const std::string_view time = figure.text();
+        if (time.size() > place.size()) {
+            std::ranges::fill(place, '*');
+        } else {
+            std::ranges::fill(place.first(place.size() - time.size()), ' ');
+            std::ranges::copy(time, place.end() - static_cast<std::ptrdiff_t>(time.size()));
+        }
     };
     const Traffic& traffic = pair.traffic;
     const double averageFuel = traffic.fuel / traffic.flights();

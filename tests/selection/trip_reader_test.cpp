@@ -103,6 +103,10 @@ TEST_F(TripReading, FindsWhatTheSaveHasStoredBesideALeg) {
     ASSERT_TRUE(trip.next());
     EXPECT_EQ(trip.extension(2).amount(TripXLeg::charge(1)), 412.5);
     EXPECT_EQ(trip.chargeRecord(trip.legs()[1]).value()[ChgRec::reason(1)], "07");
+    // Read into a record that holds something else: it takes all of what is on file.
+    ChgRec reused = recordOf<ChgRec>(std::string(ChgRec::length, 'x'));
+    ASSERT_TRUE(trip.readChargeRecord(trip.legs()[1], reused));
+    EXPECT_TRUE(reused == *trip.chargeRecord(trip.legs()[1]));
 }
 
 TEST_F(TripReading, GivesOnlyTheDepartmentTextsThatAreOnFile) {
@@ -145,6 +149,9 @@ TEST_F(TripReading, CreatesNoFileAndTakesAMissingOneAsBlank) {
     ASSERT_TRUE(trip.next());
     EXPECT_TRUE(trip.extension() == TripXHdr() && trip.extension(1) == TripXLeg());
     EXPECT_FALSE(trip.chargeRecord(charged));
+    ChgRec untouched;
+    EXPECT_FALSE(trip.readChargeRecord(charged, untouched));
+    EXPECT_TRUE(untouched == ChgRec());
     EXPECT_FALSE(TripReader(files, recordOf<AircraftRec>("N2"), range("900101", "900101")).next());
     EXPECT_EQ(dataFiles(data.path()), before);
 }

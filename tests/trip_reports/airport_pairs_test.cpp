@@ -1,12 +1,16 @@
 #include "reports/trips/airport_pairs.h"
 
 #include <cstdint>
+#include <limits>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "records/airports.h"
 #include "reports/common/code_table.h"
+#include "reports/common/figures.h"
+#include "reports/common/whole_number.h"
 #include "tests/trip_reports/trip_reports_test.h"
 
 namespace kova::test {
@@ -119,27 +123,68 @@ TEST_F(AirportPairs, KeepsALongTotalTimeWholeAndTheFuelInItsColumn) {
 }
 
 /// A code and the same code with its "K" left out, however either is padded, share a key; others do not.
-// Keys that crowd into few places, 0 among them, through several growths of the table: each value is the sum
-// of what was added to its key, and the keys come back in the order of their first look-ups.
+// Keys that crowd into few places, 0 among them, through several growths of the table or none when it is made
+// with room for them: each value is the sum of what was added to its key, and the keys come back in the order
+// of their first look-ups.
 TEST(CodeTable, KeepsEachKeysValueAndTheOrderOfFirstLookUps) {
-    std::mt19937_64 random(5);
-    CodeTable<std::int64_t> table;
-    std::unordered_map<std::uint64_t, std::int64_t> sums;
-    std::vector<std::uint64_t> firstSeen;
-    for (int round = 0; round < 60'000; ++round) {
-        const std::uint64_t key = round % 7 == 0 ? random() % 50 : (random() % 6'000) << 40;
-        const auto added = static_cast<std::int64_t>(random() % 1000);
-        if (!sums.contains(key)) firstSeen.push_back(key);
-        sums[key] += added;
-        table[key] += added;
+    for (const std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{6'051}}) {
+        SCOPED_TRACE(room);
+        std::mt19937_64 random(5);
+        CodeTable<std::int64_t> table(room);
+        std::unordered_map<std::uint64_t, std::int64_t> sums;
+        std::vector<std::uint64_t> firstSeen;
+        for (int round = 0; round < 60'000; ++round) {
+            const std::uint64_t key = round % 7 == 0 ? random() % 50 : (random() % 6'000) << 40;
+            const auto added = static_cast<std::int64_t>(random() % 1000);
+            if (!sums.contains(key)) firstSeen.push_back(key);
+            sums[key] += added;
+            table[key] += added;
+        }
+        ASSERT_EQ(table.size(), sums.size());
+        std::vector<std::uint64_t> order;
+        table.inOrder([&](std::uint64_t key, std::int64_t sum) {
+            order.push_back(key);
+            EXPECT_EQ(sum, sums.at(key)) << key;
+        });
+        EXPECT_EQ(order, firstSeen);
     }
-    ASSERT_EQ(table.size(), sums.size());
-    std::vector<std::uint64_t> order;
-    table.inOrder([&](std::uint64_t key, std::int64_t sum) {
-        order.push_back(key);
-        EXPECT_EQ(sum, sums.at(key)) << key;
-    });
-    EXPECT_EQ(order, firstSeen);
+}
+
+// Values that round up and down at each decimal, below 1, of every length around each width, and the values
+// that are left to numFmt.
+TEST(PlaceFixedNumber, WritesWhatNumFmtGivesOrNothing) {
+    std::mt19937_64 random(7);
+    std::vector<double> values = {0, -0.0, 0.04, 0.05, 0.0005, 0.9995, 0.95, 1, 9.95, 99.99, 12.3456, 1e8};
+    for (int round = 0; round < 3000; ++round) {
+        const double whole = static_cast<double>(random() % 1'000'000'000 >> (random() % 30));
+        values.push_back(whole + static_cast<double>(random() % 100'000) / 100'000);
+    }
+    for (const double value : values) {
+        for (const int decimals : {1, 2, 3, 6}) {
+            for (const int width : {1, 3, 4, 7, 9, 16}) {
+                std::string field(width, '?');
+                ASSERT_TRUE(placeFixedNumber(field, value, decimals)) << value;
+                ASSERT_EQ(field, numFmt(value, width, decimals))
+                    << value << " in " << width << '.' << decimals;
+            }
+        }
+    }
+    struct Other {
+        double value;
+        int decimals;
+    };
+    for (const Other other : {Other{-0.5, 1},
+                              {-2, 3},
+                              {1e300, 1},
+                              {1e14, 2},
+                              {2.5, 0},
+                              {2.5, 10},
+                              {std::numeric_limits<double>::quiet_NaN(), 1},
+                              {std::numeric_limits<double>::infinity(), 3}}) {
+        std::string field = "?????";
+        EXPECT_FALSE(placeFixedNumber(field, other.value, other.decimals)) << other.value;
+        EXPECT_EQ(field, "?????");
+    }
 }
 
 TEST(AirportKey, IsSharedByTheCodesThatMatch) {
@@ -155,6 +200,10 @@ TEST(AirportKey, IsSharedByTheCodesThatMatch) {
                              {"", "KKKK"},
                              {"ABCDE", "ABCDE"}}) {
         EXPECT_EQ(airportKey(each.code), each.key) << '"' << each.code << '"';
+        if (each.code.size() <= AirportRec::code.width) {
+            const auto key = shortAirportKey(each.code);
+            EXPECT_EQ(std::string_view(key.data(), key.size()), each.key) << '"' << each.code << '"';
+        }
     }
     EXPECT_TRUE(airportMatch("ORD ", "KORD"));
     EXPECT_NE(airportKey("ORD"), airportKey("PORD"));
