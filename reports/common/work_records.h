@@ -43,8 +43,9 @@ public:
 
     /// Record `number`, in place: good until the next call of at, get, append or sortOn.
     const Layout& at(int number) const {
-        if (number >= firstAppended_ && number <= count_)
+        if (number >= firstAppended_ && number <= count_) {
             return appended_[recordIndex(number - firstAppended_)];
+        }
         if (number < firstRead_ || number >= firstRead_ + readCount_) readFrom(number);
         if (number < firstRead_ || number >= firstRead_ + readCount_) {
             single_ = file_.get<Layout>(number);
