@@ -106,7 +106,7 @@ public:
         // only then by pair: sums of whole numbers are the same in any order. The table is larger than the
         // processor's nearer caches, so a run of flights waits while their places are fetched.
         const std::uint64_t codes = storedCodes(from, to);
-        byStoredCodes_.prefetch(codes);
+        places_.prefetch(codes);
         waiting_[waitingCount_++] = {codes, flight};
         if (waitingCount_ == waiting_.size()) addWaiting();
         total_.add(flight);
@@ -116,9 +116,9 @@ public:
     PairFigures figures() {
         addWaiting();
         PairFigures figures{.total = total_};
-        figures.pairs.reserve(byStoredCodes_.size());
-        CodeTable<std::size_t> pairPlaces(byStoredCodes_.size());  // from 1
-        byStoredCodes_.inOrder([&](std::uint64_t stored, const Traffic& traffic) {
+        figures.pairs.reserve(flown_.size());
+        CodeTable<std::size_t> pairPlaces(flown_.size());  // from 1
+        for (const auto& [stored, traffic] : flown_) {
             std::array<char, sizeof(stored)> codes;
             std::memcpy(codes.data(), &stored, codes.size());
             const std::string_view from(codes.data(), codeWidth);
@@ -129,7 +129,7 @@ public:
                 place = figures.pairs.size();
             }
             figures.pairs[place - 1].traffic.add(traffic);
-        });
+        }
         return figures;
     }
 
@@ -165,12 +165,20 @@ private:
     /// flights.
     void addWaiting() {
         for (const auto& [codes, flight] : std::span(waiting_).first(waitingCount_)) {
-            byStoredCodes_[codes].add(flight);
+            std::uint32_t& place = places_[codes];
+            if (place == 0) {
+                flown_.push_back({codes, {}});
+                place = static_cast<std::uint32_t>(flown_.size());
+            }
+            flown_[place - 1].second.add(flight);
         }
         waitingCount_ = 0;
     }
 
-    CodeTable<Traffic> byStoredCodes_;
+    // The table holds only places, so that the fresh memory it takes as it grows stays small.
+    CodeTable<std::uint32_t> places_;  ///< in flown_ of each pair of stored codes, from 1
+    std::vector<std::pair<std::uint64_t, Traffic>>
+        flown_;  ///< by stored codes, in the order of first flights
     std::array<std::pair<std::uint64_t, Traffic>, 16> waiting_;
     std::size_t waitingCount_ = 0;
     Traffic total_;
