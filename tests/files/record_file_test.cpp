@@ -16,6 +16,13 @@ std::string recordsOf(std::string_view letters, int length) {
     return bytes;
 }
 
+/// Writes the bytes at an offset, counted from 0, both to the file and to the string that stands for it.
+void writeBoth(RecordFile& file, std::string& model, std::size_t offset, const std::string& bytes) {
+    file.write(static_cast<int>(offset) + 1, bytes);
+    model.resize(std::max(model.size(), offset + bytes.size()));
+    model.replace(offset, bytes.size(), bytes);
+}
+
 TEST_F(Records, LastRecCountsThoseInUse) {
     const std::pair<std::string_view, int> cases[] = {
         {"", 0}, {"...", 0}, {"a", 1}, {"abcde^", 5}, {"abcde^x", 5}, {"ab........", 2}, {"a.cdefgh", 8},
@@ -71,10 +78,7 @@ TEST_F(Records, AgreeWithAStringThroughRandomChangesAndFaults) {
             if (random() % 3 == 0) {
                 file.replaceAll(model = bytes);
             } else if (!bytes.empty()) {
-                const std::size_t offset = random() % 70'000;
-                file.write(static_cast<int>(offset) + 1, bytes);
-                model.resize(std::max(model.size(), offset + bytes.size()));
-                model.replace(offset, bytes.size(), bytes);
+                writeBoth(file, model, random() % 70'000, bytes);
             }
         };
         if (!errorOf([&] { files.transact([&] { edit(), edit(), edit(); }); })) committed = model;
@@ -94,10 +98,7 @@ TEST_F(Records, WorkFilesAgreeWithAStringThroughRandomReadsAndWrites) {
         if (random() % 4 == 0) {
             work.replaceAll(model = bytes);
         } else if (!bytes.empty()) {
-            const std::size_t offset = random() % 70'000;
-            work.write(static_cast<int>(offset) + 1, bytes);
-            model.resize(std::max(model.size(), offset + bytes.size()));
-            model.replace(offset, bytes.size(), bytes);
+            writeBoth(work, model, random() % 70'000, bytes);
         }
         const std::size_t from = random() % 80'000;
         std::string seen(random() % 50'000, '?');
