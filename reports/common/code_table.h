@@ -79,7 +79,7 @@ private:
         return (key * golden) >> (64 - std::countr_zero(slots_.size()));
     }
 
-    void grow() {
+    [[gnu::noinline]] void grow() {
         std::vector<Slot> old(2 * slots_.size());
         std::swap(old, slots_);
         for (Slot& slot : old) {

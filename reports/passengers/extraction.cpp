@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "reports/common/departments.h"
@@ -64,13 +61,18 @@ void groupUnder(const Party& party, int slot, Line& line) {
 class PackedAmounts {
 public:
     void set(Line& line, PackedField field, float value) {
-        const auto [known, added] = packed_.try_emplace(std::bit_cast<std::uint32_t>(value));
-        if (added) fmks(value).copy(known->second.data(), PackedField::width);
-        std::ranges::copy(known->second, line.data().subspan(field.position - 1, PackedField::width).begin());
+        const auto bytes = bytesOf(value);
+        const Packed& packed = packed_.of({bytes.data(), bytes.size()}, [&](std::string_view /*bytes*/) {
+            Packed form;
+            fmks(value).copy(form.data(), form.size());
+            return form;
+        });
+        std::ranges::copy(packed, line.data().subspan(field.position - 1, PackedField::width).begin());
     }
 
 private:
-    std::unordered_map<std::uint32_t, std::array<char, PackedField::width>> packed_;
+    using Packed = std::array<char, PackedField::width>;
+    Memo<Packed, sizeof(float)> packed_;
 };
 
 class Extraction {
