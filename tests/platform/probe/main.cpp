@@ -44,7 +44,11 @@ bool listKeys(Machine machine, const std::string& title) {
         put(frame, logRow, log + ";");
         machine.terminal.show(frame);
         const Key key = machine.terminal.waitKey(std::nullopt).value();
-        if (key == keyOf('Q') || key == keyOf('H')) return key == keyOf('H');
+        if (key == keyOf('Q')) return false;
+        if (key == keyOf('H')) {
+            machine.terminal.handOver(true);
+            return true;
+        }
         if (key == keyOf('S')) runShell(machine, std::nullopt);
         if (key == keyOf('C')) runShell(machine, "echo sleeping; sleep 100");
         log += " " + std::to_string(static_cast<int>(key));
