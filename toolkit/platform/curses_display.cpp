@@ -47,6 +47,9 @@ enum CursorStyle { UsersOwn = 0, BlinkingBlock = 1, BlinkingUnderline = 3 };
 constexpr std::string_view applicationKeypad = "\x1B=";
 /// xterm's way out of its meta mode, which would send Alt and a letter as an accented letter.
 constexpr std::string_view xtermMetaOff = "\x1B[?1034l";
+/// xterm's settings of what Alt sends, its eight-bit input and an Esc before the key; "s" after them saves
+/// them and "r" puts them back.
+constexpr std::string_view xtermAltSettings = "\x1B[?1034;1036";
 
 /// A text of the terminal's description; empty when it has none.
 std::string capability(const char* name) {
@@ -72,6 +75,7 @@ std::string undelayed(const char* name) {
     return sequence.substr(0, sequence.find("$<"));
 }
 
+/// This terminal's key modes.
 KeyModes terminalKeyModes() {
     return keyModes(undelayed("smkx"), undelayed("rmkx"), undelayed("rmm"));
 }
@@ -162,8 +166,8 @@ KeyModes keyModes(std::string_view transmitOn, std::string_view transmitOff, std
         return modes;
     }
     // xterm sends Alt as an Esc before the key only when asked. Its user's own settings come back at the end.
-    modes.on += "\x1B[?1034;1036s" + std::string(xtermMetaOff) + "\x1B[?1036h";
-    modes.off += "\x1B[?1034;1036r";
+    modes.on += std::string(xtermAltSettings) + "s" + std::string(xtermMetaOff) + "\x1B[?1036h";
+    modes.off += std::string(xtermAltSettings) + "r";
     return modes;
 }
 
