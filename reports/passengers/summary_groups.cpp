@@ -37,20 +37,20 @@ constexpr int passengerWidth = 28;
 /// Deals out the sorted lines a leg at a time.
 class LegReader {
 public:
-    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(&lines.at(1)) {}
+    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(lines.get(1)) {}
 
     bool atEnd() const { return number_ > lines_.count(); }
-    /// The first line of the leg that comes next, until the next call of take.
-    const Line& next() const { return *next_; }
+    /// The first line of the leg that comes next.
+    const Line& next() const { return next_; }
     /// Whether that line has the same key as another.
-    bool continues(const Line& line, TextField key) const { return !atEnd() && (*next_)[key] == line[key]; }
+    bool continues(const Line& line, TextField key) const { return !atEnd() && next_[key] == line[key]; }
 
     /// The next leg's lines within one group; they last until the next call.
     std::span<const Line> take() {
         leg_.clear();
         do {
-            leg_.push_back(*next_);
-            next_ = &lines_.at(++number_);
+            leg_.push_back(next_);
+            next_ = lines_.get(++number_);
         } while (continues(leg_.front(), Line::legKey));
         return leg_;
     }
@@ -58,7 +58,7 @@ public:
 private:
     const WorkRecords<Line>& lines_;
     int number_ = 1;
-    const Line* next_;  ///< in the work records' batch
+    Line next_;
     std::vector<Line> leg_;
 };
 
