@@ -145,6 +145,7 @@ private:
     /// A byte of the key in which some keys differ, and the bits that each of its values puts into an entry.
     struct Varying {
         int at = 0;  ///< counted from 0 in the key
+        int bits = 0;
         std::array<Entry, 256> code{};
     };
     /// The varying bytes that are sorted on together: as many as an entry has room for.
@@ -188,8 +189,8 @@ private:
     }
 
     /// Numbers the values of each byte that takes more than one from 0 up in their order: unsigned, and
-    /// inverted for a descending sort, so that the greatest comes first. The numbers of a level's bytes lie
-    /// side by side in the code, the first byte's highest.
+    /// inverted for a descending sort, so that the greatest comes first. A level takes such bytes while an
+    /// entry has room for them.
     void rankValues(const std::vector<std::array<bool, 256>>& seen) {
         for (std::size_t n = 0; n < seen.size(); ++n) {
             const auto values = static_cast<int>(std::ranges::count(seen[n], true));
@@ -199,19 +200,26 @@ private:
                 levels_.emplace_back();
             }
             Level& level = levels_.back();
-            // The bytes before it in the level move up to make room for its bits.
-            for (Varying& before : level.bytes) {
-                for (Entry& code : before.code) code <<= bits;
-            }
             level.codeBits += bits;
-            Varying& byte = level.bytes.emplace_back(Varying{.at = static_cast<int>(n)});
+            Varying& byte = level.bytes.emplace_back(Varying{.at = static_cast<int>(n), .bits = bits});
             int rank = 0;
             for (int value = 0; value < 256; ++value) {
                 if (!seen[n][value]) continue;
-                const int number = precedes_.order == SortOrder::Ascending ? rank : values - 1 - rank;
-                byte.code[value] = static_cast<Entry>(number) << placeBits_;
+                byte.code[value] =
+                    static_cast<Entry>(precedes_.order == SortOrder::Ascending ? rank : values - 1 - rank);
                 ++rank;
             }
+        }
+        for (Level& level : levels_) placeCodes(level);
+    }
+
+    /// Shifts the numbers of a level's bytes to their places in an entry: side by side above the record's
+    /// place, the first byte's highest.
+    void placeCodes(Level& level) const {
+        int shift = placeBits_ + level.codeBits;
+        for (Varying& byte : level.bytes) {
+            shift -= byte.bits;
+            for (Entry& code : byte.code) code <<= shift;
         }
     }
 
