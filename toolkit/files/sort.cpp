@@ -5,12 +5,12 @@
 // code of its key above them. The codes compare as the keys do, so sorting the entries as numbers sorts the
 // records; and as no two places are the same, records with equal keys keep their order.
 //
-// The code is kept short. Only the bytes of the key in which some records differ go into it, as nothing else
-// can change the order. Each of those becomes the rank of its value among the values that the byte takes,
-// highest first for a descending sort, in as few bits as the ranks need: a byte that takes eleven values
-// takes four bits. Where the bytes need more bits than an entry has room for, the entries are sorted on as
-// many bytes as fit, and each group that ties on them is sorted in the same way on the bytes that follow.
-// Many entries are sorted by radix, some by std::sort, and a few by comparing the rest of their keys.
+// Each code is as short as it can be. Only the bytes of the key in which some records differ go into it, as
+// nothing else can change the order. Each such byte becomes the rank of its value among the values that the
+// byte takes, highest first for a descending sort, in as few bits as the ranks need: a byte that takes eleven
+// values takes four bits. Where the bytes need more bits than an entry has room for, the entries are sorted
+// on as many bytes as fit, and each group that ties on them is sorted in the same way on the bytes that
+// follow. Many entries are sorted by radix, some by std::sort, and a few by comparing the rest of their keys.
 //
 // A file that is larger than the work buffer is sorted in runs of the buffer's size, which are then merged
 // two at a time between two scratch files.
