@@ -110,11 +110,12 @@ ParsedTime timeStr(std::string_view typed) {
     return {timeDec(static_cast<float>(time.hours + fraction))};
 }
 
-std::string invalidTimeMessage(std::string_view typed, TimeFault fault) {
+std::string invalidTimeMessage(std::string_view typed, TimeFault fault, bool f10Quits) {
     if (fault == TimeFault::InvalidCharacter) {
         return join("INVALID CHARACTER IN ", typed, " PLEASE RE-ENTER.", blanks(36));
     }
-    return join("INVALID TIME = ", typed, " (Press ESC to re-enter time or F10 to Quit)");
+    return join("INVALID TIME = ", typed, " (Press ESC to re-enter time",
+                f10Quits ? " or F10 to Quit)" : ")");
 }
 
 Duration timeSing(float hours) {
