@@ -99,18 +99,18 @@ TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
 
 TEST_F(FieldChecks, ARefusalNamesF10OnlyWhereItGetsTheUserOut) {
     const std::tuple<std::string_view, std::string_view> cases[] = {
-        {"0000000002", " (Press ESC to re-enter date or F10 to Quit)"},
-        {"0000000003", " (Press ESC to re-enter date or F10 to Quit)"},
-        {"0000000004", " (Press ESC to re-enter date or F10 to Quit)"},
-        {"0000000000", " (Press ESC to re-enter date)"},
-        {"0000000001", " (Press ESC to re-enter date)"},
-        {"000000000X", " (Press ESC to re-enter date)"},
+        {"0000000002", " (Press ESC to re-enter amount or F10 to Quit)"},
+        {"0000000003", " (Press ESC to re-enter amount or F10 to Quit)"},
+        {"0000000004", " (Press ESC to re-enter amount or F10 to Quit)"},
+        {"0000000000", " (Press ESC to re-enter amount)"},
+        {"0000000001", " (Press ESC to re-enter amount)"},
+        {"000000000X", " (Press ESC to re-enter amount)"},
     };
     for (const auto& [mask, keys] : cases) {
-        build({{1, 10, 8, FieldKind::Date}, {2, 10, 1, FieldKind::Text}}, mask);
+        build({{1, 10, 8, FieldKind::Money}, {2, 10, 1, FieldKind::Text}}, mask);
         run();
-        user.presses("2/29/89", Key::Enter);
-        EXPECT_EQ(screen.row(25), join("INVALID DATE =  2/29/89", keys)) << mask;
+        user.presses("12345678", Key::Enter);
+        EXPECT_EQ(screen.row(25), join("AMOUNT TOO LARGE = 123456.78", keys)) << mask;
         user.presses(Key::F10);
         EXPECT_EQ(finished(), keys.ends_with("F10 to Quit)")) << mask;
     }

@@ -84,7 +84,7 @@ private:
     bool date() {
         const std::optional<ParsedDate> date = form_.readDate(field(), field().text);
         if (!date) return true;
-        if (!date->valid) complain(invalidDateMessage(*date, f10Quits()));
+        if (!date->valid) complain(invalidDateMessage(*date));
         if (field().length == longDateLength && (date->valid || quiet_)) field().value2 = date->value;
         return take(shortDate(date->value), date->text, date->valid);
     }
@@ -98,7 +98,7 @@ private:
     bool clockTime() {
         const auto [time, fault] = timeStr(field().text);
         if (fault == TimeFault::None) return take(time.hours, time.text);
-        complain(invalidTimeMessage(field().text, fault, f10Quits()), fault == TimeFault::InvalidCharacter);
+        complain(invalidTimeMessage(field().text, fault), fault == TimeFault::InvalidCharacter);
         return take(0, "", false);
     }
 
@@ -107,7 +107,7 @@ private:
         const std::optional<ParsedDuration> time = inMinutes ? addLTime(field().text) : addTime(field().text);
         if (!time) return take(0, "", false);
         const bool fits = lengthOf(trim(time->text)) <= field().length;
-        if (!fits) complain(invalidTimeMessage(field().text, TimeFault::InvalidTime, f10Quits()));
+        if (!fits) complain(invalidTimeMessage(field().text, TimeFault::InvalidTime));
         return take(inMinutes ? time->minutes : time->hours, fits ? time->text : field().text, fits);
     }
 

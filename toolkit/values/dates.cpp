@@ -114,9 +114,8 @@ ParsedDate dateStr(std::string_view typed, DateOrder order, int thisYear) {
     return {numericDate(date), dateText(first, second, year), exists(date)};
 }
 
-std::string invalidDateMessage(const ParsedDate& date, bool f10Quits) {
-    return join("INVALID DATE = ", date.text, " (Press ESC to re-enter date",
-                f10Quits ? " or F10 to Quit)" : ")");
+std::string invalidDateMessage(const ParsedDate& date) {
+    return "INVALID DATE = " + date.text + " (Press ESC to re-enter date or F10 to Quit)";
 }
 
 ParsedMonth mmyyStr(std::string_view typed) {

@@ -45,8 +45,8 @@ struct ParsedDate {
 
 /// Reads a date typed with or without separators; a missing year is `thisYear`.
 ParsedDate dateStr(std::string_view typed, DateOrder order, int thisYear);
-/// What line 25 says about a date that is not valid. It names F10 only for a form that F10 leaves.
-std::string invalidDateMessage(const ParsedDate& date, bool f10Quits = true);
+/// What line 25 says about a date that is not valid.
+std::string invalidDateMessage(const ParsedDate& date);
 
 /// A typed month and year as YY x 100 + MM and as "MM/YY".
 struct ParsedMonth {

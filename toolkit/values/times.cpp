@@ -110,12 +110,11 @@ ParsedTime timeStr(std::string_view typed) {
     return {timeDec(static_cast<float>(time.hours + fraction))};
 }
 
-std::string invalidTimeMessage(std::string_view typed, TimeFault fault, bool f10Quits) {
+std::string invalidTimeMessage(std::string_view typed, TimeFault fault) {
     if (fault == TimeFault::InvalidCharacter) {
         return join("INVALID CHARACTER IN ", typed, " PLEASE RE-ENTER.", blanks(36));
     }
-    return join("INVALID TIME = ", typed, " (Press ESC to re-enter time",
-                f10Quits ? " or F10 to Quit)" : ")");
+    return join("INVALID TIME = ", typed, " (Press ESC to re-enter time or F10 to Quit)");
 }
 
 Duration timeSing(float hours) {

@@ -26,8 +26,8 @@ struct ParsedTime {
 
 /// Reads a time of day typed as 830, 8:30, 8.5 or 8P.
 ParsedTime timeStr(std::string_view typed);
-/// What line 25 says about a time that was refused. It names F10 only for a form that F10 leaves.
-std::string invalidTimeMessage(std::string_view typed, TimeFault fault, bool f10Quits = true);
+/// What line 25 says about a time that was refused.
+std::string invalidTimeMessage(std::string_view typed, TimeFault fault);
 
 /// A length of time in all its forms.
 struct Duration {
