@@ -48,9 +48,12 @@ Key printerBox(Console& console, std::initializer_list<std::string_view> message
     return console.getKey();
 }
 
-/// Shows the printer error window. True to try again, false after Esc.
-bool prtErrBox(Console& console, PrinterStatus status) {
+/// Shows the printer error window, and what the printer said on the status line below it. True to try again,
+/// false after Esc.
+bool prtErrBox(Console& console, PrinterStatus status, std::string_view complaint) {
     console.beep();
+    const Window statusLine(console, rows(statusRow, statusRow));
+    if (!complaint.empty()) console.printLine(statusRow, Clr::Status, complaint);
     return printerBox(console, {printerMessage(status, console.settings().netPrintOn)}) != Key::Esc;
 }
 
@@ -88,23 +91,25 @@ bool PrintJob::dosWrite(std::string_view bytes) {
 bool PrintJob::prtClose() {
     if (!port_) return false;
     std::unique_ptr<PrinterPort> port = std::exchange(port_, nullptr);
-    std::optional<PrinterStatus> status = port->finish(quickEnd);
-    if (!status) status = awaitEnd(console_, *port);
-    if (!status) {
-        // The printer goes on with the job by itself.
-        port.reset();
-        printerBox(console_, {"No longer waiting for printer.", "The job may still print."});
-        return false;
+    for (;;) {
+        std::optional<PrinterStatus> status = port->finish(quickEnd);
+        if (!status) status = awaitEnd(console_, *port);
+        if (!status) {
+            // The printer goes on with the job by itself.
+            port.reset();
+            printerBox(console_, {"No longer waiting for printer.", "The job may still print."});
+            return false;
+        }
+        if (!status->failed()) return true;
+        if (!prtErrBox(console_, *status, port->complaint()) || !port->keepsJob()) return false;
     }
-    if (status->failed()) prtErrBox(console_, *status);
-    return !status->failed();
 }
 
 bool PrintJob::prtString(std::string_view bytes) {
     while (port_) {
         const PrinterStatus status = port_->send(bytes);
         if (!status.failed()) return true;
-        if (!prtErrBox(console_, status)) port_.reset();
+        if (!prtErrBox(console_, status, port_->complaint())) port_.reset();
     }
     return false;
 }

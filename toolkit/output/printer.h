@@ -17,7 +17,8 @@ public:
     bool linePrt(std::string_view text);
     /// Sends bytes as they are, with no line end.
     bool dosWrite(std::string_view bytes);
-    /// Ends the job. False when it did not all reach the printer, which the user has been told.
+    /// Ends the job. False when it did not all reach the printer, which the user has been told. A job that a
+    /// command refused is sent to it again, whole, after the user has seen to the printer.
     bool prtClose();
 
 private:
