@@ -71,6 +71,25 @@ TEST_F(PrinterTest, AFileIsPrintedThroughTheDeviceOrThroughThePort) {
     EXPECT_EQ(printers.jobsFinished, 2);
 }
 
+TEST_F(PrinterTest, APagePrinterGetsNoLineEndAfterTheLastFormFeed) {
+    const PrinterCodes plainText{"\f", "", "", "", "", "", ""};
+    const struct {
+        const char* printer;
+        PrinterCodes codes;
+        std::string printed;
+    } cases[] = {
+        {"ESC/P", {}, "one\r\n\f\r\ntwo\r\n\f\r\n"},
+        {"plain text", plainText, "one\r\n\f\r\ntwo\r\n\f"},
+    };
+    for (const auto& each : cases) {
+        settings.prtCode = each.codes;
+        startPrinting("one\r\n\f\r\ntwo\r\n\f");
+        EXPECT_EQ(printers.printed[1], each.printed) << each.printer;
+    }
+    startPrinting("one\r\n");
+    EXPECT_EQ(printers.printed[1], "one\r\n");
+}
+
 TEST_F(PrinterTest, ARefusedLineIsExplainedAndSentAgain) {
     const struct {
         bool netPrintOn;

@@ -68,6 +68,11 @@ std::optional<PrinterStatus> awaitEnd(Console& console, PrinterPort& port) {
     return std::nullopt;
 }
 
+std::optional<std::string> nextLineOf(TextReader& text) {
+    const std::optional<std::string_view> line = text.nextLine();
+    return line ? std::optional<std::string>(*line) : std::nullopt;
+}
+
 }  // namespace
 
 PrintJob::PrintJob(Console& console, std::unique_ptr<PrinterPort> port, int width)
@@ -86,6 +91,18 @@ bool PrintJob::linePrt(std::string_view text) {
 
 bool PrintJob::dosWrite(std::string_view bytes) {
     return prtString(bytes);
+}
+
+bool PrintJob::lastLinePrt(std::string_view text) {
+    const PrinterCodes& codes = console_.settings().prtCode;
+    const bool pagePrinter = codes.compressedOff.empty() && !codes.formFeed.empty();
+    if (pagePrinter && text.ends_with(codes.formFeed)) return dosWrite(text);
+    return linePrt(text);
+}
+
+bool PrintJob::endPrintout() {
+    const PrinterCodes& codes = console_.settings().prtCode;
+    return lastLinePrt(codes.formFeed + codes.compressedOff);
 }
 
 bool PrintJob::prtClose() {
@@ -149,11 +166,14 @@ PrintJob Printer::prtOpen(int width) {
 bool Printer::prtFile(std::string_view workFile) {
     TextReader text(files_.openWork(workFile));
     PrintJob job = prtOpen(compressedPrintWidth);
-    while (const std::optional<std::string_view> line = text.nextLine()) {
-        if (console_.escapeTyped() || !job.linePrt(trimRight(*line))) {
+    for (std::optional<std::string> line = nextLineOf(text); line;) {
+        std::optional<std::string> next = nextLineOf(text);
+        const std::string printed = trimRight(*line);
+        if (console_.escapeTyped() || !(next ? job.linePrt(printed) : job.lastLinePrt(printed))) {
             job.prtClose();
             return false;
         }
+        line = std::move(next);
     }
     return job.prtClose();
 }
