@@ -1,4 +1,5 @@
 #include "tests/passenger_reports/pax_report_test.h"
+#include "tests/rig/page_printer.h"
 
 namespace kova::test {
 namespace {
@@ -29,6 +30,20 @@ TEST_F(PassengerSummary, HasCitiesAndNamesOnAWidePage) {
     setCompany<ReportOptions>(ReportOptions::rptPaxWidth, 'Y');
     runs(Key::F1);
     expectReport("passenger_reports/expected/summary_wide.txt");
+}
+
+TEST_F(PassengerSummary, PrintsItsWidePagesWholeOnAQueueForPlainText) {
+    fliesMay();
+    data.write("PRTCODES", readFile(binDirectory() / "PRTCODES.TXT"));
+    setCompany<ReportOptions>(ReportOptions::rptPaxWidth, 'Y');
+    runs(Key::F1);
+    user.presses(Key::F3, "Y");
+
+    const std::string printout = printers.printed[1];
+    const std::optional<PrintedPages> pages = throughPageQueue(printout);
+    if (!pages) GTEST_SKIP() << noPageQueue;
+    EXPECT_EQ(pages->count, 3);
+    EXPECT_EQ(pages->textLines, textLinesOnPages(printout)) << "no page is blank, and no line is wrapped";
 }
 
 TEST_F(PassengerSummary, GroupsByDepartmentAcrossCompanies) {
