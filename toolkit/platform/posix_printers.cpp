@@ -99,7 +99,8 @@ private:
     Descriptor output_;
 };
 
-/// A job on its way to a command, which takes it whole.
+/// A job on its way to a command, which takes it whole. The job is kept until a run of the command has ended
+/// well with it, and a run that refused it is followed by one that is given all of it.
 class CommandConnection : public PrinterPort {
 public:
     CommandConnection(std::string command, milliseconds patience)
@@ -115,6 +116,7 @@ public:
         if (bytes.empty()) return {};
         job_ += bytes;
         const PrinterStatus status = feed();
+        // The caller sends refused bytes again, or gives the job up.
         if (status.failed()) job_.resize(job_.size() - bytes.size());
         return status;
     }
@@ -162,6 +164,7 @@ private:
 
     std::optional<Run> start() {
         taken_ = 0;
+        complaint_.clear();
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
         const Descriptor reading(ends[0]);
