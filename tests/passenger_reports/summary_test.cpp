@@ -38,12 +38,7 @@ TEST_F(PassengerSummary, PrintsItsWidePagesWholeOnAQueueForPlainText) {
     setCompany<ReportOptions>(ReportOptions::rptPaxWidth, 'Y');
     runs(Key::F1);
     user.presses(Key::F3, "Y");
-
-    const std::string printout = printers.printed[1];
-    const std::optional<PrintedPages> pages = throughPageQueue(printout);
-    if (!pages) GTEST_SKIP() << noPageQueue;
-    EXPECT_EQ(pages->count, 3);
-    EXPECT_EQ(pages->textLines, textLinesOnPages(printout)) << "no page is blank, and no line is wrapped";
+    expectWholePages(printers.printed[1], 3);
 }
 
 TEST_F(PassengerSummary, GroupsByDepartmentAcrossCompanies) {

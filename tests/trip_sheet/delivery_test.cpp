@@ -135,12 +135,7 @@ TEST_F(SheetDelivery, PrintsOnWholePagesOfAQueueForPlainText) {
     app.station.printer.prtCodes();
     sheetOf(thereAndBack());
     user.presses(Key::F3, "Y");
-
-    const std::string printout = printers.printed[1];
-    const std::optional<PrintedPages> pages = throughPageQueue(printout);
-    if (!pages) GTEST_SKIP() << noPageQueue;
-    EXPECT_EQ(pages->count, 2);
-    EXPECT_EQ(pages->textLines, textLinesOnPages(printout)) << "no page is blank, and no line is wrapped";
+    expectWholePages(printers.printed[1], 2);
 }
 
 }  // namespace
