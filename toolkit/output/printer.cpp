@@ -1,6 +1,7 @@
 #include "toolkit/output/printer.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "toolkit/output/control_strings.h"
@@ -53,7 +54,11 @@ Key printerBox(Console& console, std::initializer_list<std::string_view> message
 bool prtErrBox(Console& console, PrinterStatus status, std::string_view complaint) {
     console.beep();
     const Window statusLine(console, rows(statusRow, statusRow));
-    if (!complaint.empty()) console.printLine(statusRow, Clr::Status, complaint);
+    std::optional<Console::MessageInSight> complaintInSight;
+    if (!complaint.empty()) {
+        console.printLine(statusRow, Clr::Status, complaint);
+        complaintInSight.emplace(console);
+    }
     return printerBox(console, {printerMessage(status, console.settings().netPrintOn)}) != Key::Esc;
 }
 
