@@ -36,20 +36,20 @@ constexpr int passengerWidth = 28;
 /// Deals out the sorted lines a leg at a time.
 class LegReader {
 public:
-    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(&lines.at(1)) {}
+    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(lines.get(1)) {}
 
     bool atEnd() const { return number_ > lines_.count(); }
-    /// The first line of the leg that comes next, until the next call of take.
-    const Line& next() const { return *next_; }
+    /// The first line of the leg that comes next.
+    const Line& next() const { return next_; }
     /// Whether that line has the same key as another.
-    bool continues(const Line& line, TextField key) const { return !atEnd() && (*next_)[key] == line[key]; }
+    bool continues(const Line& line, TextField key) const { return !atEnd() && next_[key] == line[key]; }
 
     /// The next leg's lines within one group; they last until the next call.
     std::span<const Line> take() {
         leg_.clear();
         do {
-            leg_.push_back(*next_);
-            next_ = &lines_.at(++number_);
+            leg_.push_back(next_);
+            next_ = lines_.get(++number_);
         } while (continues(leg_.front(), Line::legKey));
         return leg_;
     }
@@ -57,7 +57,7 @@ public:
 private:
     const WorkRecords<Line>& lines_;
     int number_ = 1;
-    const Line* next_;  ///< in the work records' batch
+    Line next_;
     std::vector<Line> leg_;
 };
 
@@ -98,7 +98,6 @@ public:
           columns_(out.wide() ? wideColumns : narrowColumns),
           legs_(lines),
           passengers_(program.passengers),
-          dashes_(repeated('-', std::max(columns_.placeWidth, passengerWidth))),
           line_(out) {}
 
     /// False when the user has pressed Esc.
@@ -153,18 +152,14 @@ private:
             indent(columns_.charge).text(charge);
             indent(columns_.passenger).line(passenger);
         };
-        const std::string_view place = dashes(columns_.placeWidth);
+        const std::string place = dashes(columns_.placeWidth);
         titles("DATE", "A/C ID", "FROM", "TO", out_.unitName(), "TIME", "CHARGE",
                aboard ? "PASSENGER" : "CHARGE TO");
         titles("--------", "--------", place, place, "----", "-----", "--------", dashes(passengerWidth));
         out_.lineCount += 4;
     }
 
-    /// A view that lasts until a longer one is asked for.
-    std::string_view dashes(int length) {
-        if (length > lengthOf(dashes_)) dashes_ = repeated('-', length);
-        return std::string_view(dashes_).substr(0, length);
-    }
+    static std::string dashes(int length) { return repeated('-', length); }
 
     /// Puts the line that is being built together from a column counted from the left margin.
     LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
@@ -263,9 +258,6 @@ private:
     Memo<std::string, 1> legTypeNames_;                   ///< by the digit of the type
     LineFigures lineFigures_{out_.money};
     std::vector<LineCharge> charges_;  ///< of the leg being printed
-    /// As many as the longest rule so far. The column titles' rules are views of it, so it begins with room
-    /// for them.
-    std::string dashes_;
     LineBuilder line_;
 };
 

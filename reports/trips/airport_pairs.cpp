@@ -18,6 +18,7 @@
 #include "reports/common/whole_number.h"
 #include "reports/common/work_records.h"
 #include "reports/selection/prompts.h"
+#include "toolkit/values/print_pattern.h"
 
 namespace kova {
 namespace {
@@ -103,18 +104,19 @@ class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
         // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
-        // only then by pair: sums of whole numbers are the same in any order. The table is larger than the
-        // processor's nearer caches, so a run of flights waits while their places are fetched.
+        // only then by pair: sums of whole numbers are the same in any order.
         const std::uint64_t codes = storedCodes(from, to);
-        places_.prefetch(codes);
-        waiting_[waitingCount_++] = {codes, flight};
-        if (waitingCount_ == waiting_.size()) addWaiting();
+        std::uint32_t& place = places_[codes];
+        if (place == 0) {
+            flown_.push_back({codes, {}});
+            place = static_cast<std::uint32_t>(flown_.size());
+        }
+        flown_[place - 1].second.add(flight);
         total_.add(flight);
     }
 
     /// The pairs in the order of their first flights.
-    PairFigures figures() {
-        addWaiting();
+    PairFigures figures() const {
         PairFigures figures{.total = total_};
         figures.pairs.reserve(flown_.size());
         CodeTable<std::size_t> pairPlaces(flown_.size());  // from 1
@@ -161,26 +163,10 @@ private:
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
-    /// Adds the flights that wait, in the order of the legs, so that the pairs keep the order of first
-    /// flights.
-    void addWaiting() {
-        for (const auto& [codes, flight] : std::span(waiting_).first(waitingCount_)) {
-            std::uint32_t& place = places_[codes];
-            if (place == 0) {
-                flown_.push_back({codes, {}});
-                place = static_cast<std::uint32_t>(flown_.size());
-            }
-            flown_[place - 1].second.add(flight);
-        }
-        waitingCount_ = 0;
-    }
-
     // The table holds only places, so that the fresh memory it takes as it grows stays small.
     CodeTable<std::uint32_t> places_;  ///< in flown_ of each pair of stored codes, from 1
     std::vector<std::pair<std::uint64_t, Traffic>>
         flown_;  ///< by stored codes, in the order of first flights
-    std::array<std::pair<std::uint64_t, Traffic>, 16> waiting_;
-    std::size_t waitingCount_ = 0;
     Traffic total_;
 };
 
@@ -291,16 +277,34 @@ void pageHeading(PageWriter& out) {
     out.line(repeated('-', reportWidth));
 }
 
+/// "TOTALS" and the figures for all pairs, each ending at the column that "TOTALS", 11 blanks and the pattern
+/// "###### ######        ###### ###### ###### ###### &      #########" give it. A figure wider than its
+/// place, or pushed along by the one before it, stays whole and takes up the blanks after it, so that the
+/// figures after it keep their columns.
+std::string totalsLine(const PageWriter& out, const Traffic& total) {
+    struct Figure {
+        std::string text;
+        int lastCol;
+    };
+    const auto whole = [](double value) { return printUsing("#", {value}); };
+    const std::array figures{Figure{whole(total.passengerFlights), 23},
+                             Figure{whole(total.passengers), 30},
+                             Figure{whole(total.ferryFlights), 44},
+                             Figure{whole(total.otherFlights), 51},
+                             Figure{whole(total.flights()), 58},
+                             Figure{whole(total.distance), 65},
+                             Figure{trim(out.timeText(total.hours(), 6)), 72},
+                             Figure{whole(total.fuel), 87}};
+    std::string line = "TOTALS";
+    for (const auto& [text, lastCol] : figures) {
+        const int gap = std::max(lastCol - lengthOf(line) - lengthOf(text), 1);
+        line.append(blanks(gap)).append(text);
+    }
+    return line;
+}
+
 void writeTotals(PageWriter& out, const Traffic& total) {
-    // A time of ten thousand hours and more takes the blanks after it, and the fuel stays in its column.
-    constexpr int timeAndGap = 12;
-    const std::string time = out.timeText(total.hours(), 6);
-    out.line().text("TOTALS").at(PairRec::passengerFlights.position + 1);
-    out.pattern("###### ######        ###### ###### ###### ######",
-                {total.passengerFlights, total.passengers, total.ferryFlights, total.otherFlights,
-                 total.flights(), total.distance});
-    out.text(" ").text(time).text(blanks(std::max(timeAndGap - lengthOf(time), 1)));
-    out.pattern("#########", {total.fuel}).endLine().line();
+    out.line().line(totalsLine(out, total)).line();
     out.pattern("Avg. Load Factor        =####.#", {ratio(total.passengers, total.passengerFlights)})
         .endLine();
     out.text("Avg. Trip Time (hrs)    =").line(out.timeText(total.averageHours(), 7));

@@ -24,7 +24,7 @@ void startPrint(PrintJob& job, const ReportView& view, const PrinterCodes& codes
 
 void endPrint(PrintJob& job, ViewerStyle style, const PrinterCodes& codes) {
     if (style == ViewerStyle::Sheet) {
-        job.linePrt(codes.formFeed + codes.compressedOff);
+        job.endPrintout();
     } else {
         job.dosWrite(codes.compressedOff + codes.underlineOff + codes.formFeed);
     }
@@ -55,7 +55,7 @@ std::optional<TextWriter> rptToFile(Console& console, Files& files) {
     if (!name) return std::nullopt;
     if (name->empty() || contains(*name, ' ')) {
         console.printAt(statusRow, 1, Clr::Frame, " Improper file name : " + *name);
-        console.getKey();
+        console.messageKey();
         return std::nullopt;
     }
     console.printLine(statusRow, Clr::Status, "WRITING REPORT TO " + *name + "  HIT <ESC> KEY TO TERMINATE.");
