@@ -73,6 +73,7 @@ private:
         return (key * golden) >> (64 - std::countr_zero(slots_.size()));
     }
 
+    /// Out of line, so that a look-up that finds its key is short enough to be inlined.
     [[gnu::noinline]] void grow() {
         std::vector<Slot> old(2 * slots_.size());
         std::swap(old, slots_);
