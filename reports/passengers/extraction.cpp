@@ -1,7 +1,8 @@
 #include "reports/passengers/extraction.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,23 +57,20 @@ void groupUnder(const Party& party, int slot, Line& line) {
     if (slot == 1) line.set(Line::kind, LineKind::RequesterAboard);
 }
 
-/// The packed forms of charges, each worked out once for every different amount: the passengers of an
-/// aircraft share a few thousand. (Distances are mostly a leg's own, and are packed as they come.)
+/// The packed forms of charges. The lines of a leg mostly carry one charge, which is then packed once.
 class PackedAmounts {
 public:
     void set(Line& line, PackedField field, float value) {
-        const auto bytes = bytesOf(value);
-        const Packed& packed = packed_.of({bytes.data(), bytes.size()}, [&](std::string_view /*bytes*/) {
-            Packed form;
-            fmks(value).copy(form.data(), form.size());
-            return form;
-        });
-        std::ranges::copy(packed, line.data().subspan(field.position - 1, PackedField::width).begin());
+        if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(value_)) {
+            value_ = value;
+            packed_ = fmks(value);
+        }
+        std::ranges::copy(packed_, line.data().subspan(field.position - 1, PackedField::width).begin());
     }
 
 private:
-    using Packed = std::array<char, PackedField::width>;
-    Memo<Packed, sizeof(float)> packed_;
+    float value_ = 0;
+    std::string packed_ = fmks(value_);
 };
 
 class Extraction {
