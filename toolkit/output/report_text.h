@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -47,17 +46,18 @@ public:
     }
     /// A whole number in plain form: its sign position, which a minus takes, its digits and a blank.
     ReportText& number(std::int64_t value) {
-        std::array<char, 24> digits;
-        digits[0] = ' ';
-        char* end = std::to_chars(digits.data() + 1, digits.data() + digits.size() - 1, value).ptr;
-        *end++ = ' ';
-        return text(std::string_view(digits.data() + (value < 0 ? 1 : 0), end));
+        std::array<char, 24> room;
+        char* const end = room.data() + room.size();
+        end[-1] = ' ';
+        char* first = placeSignedDigits(end - 1, value);
+        if (value >= 0) *--first = ' ';
+        return text(std::string_view(first, end));
     }
     /// A whole number padded to the width, without the blanks around it.
     ReportText& number(std::int64_t value, int width) {
-        std::array<char, 24> digits;
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        return padded(std::string_view(digits.data(), end), width);
+        std::array<char, 24> room;
+        char* const end = room.data() + room.size();
+        return padded(std::string_view(placeSignedDigits(end, value), end), width);
     }
     ReportText& endLine() {
         file_.writeLine();
