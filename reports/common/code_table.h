@@ -35,12 +35,6 @@ public:
 
     std::size_t size() const { return used_; }
 
-    /// Asks for the memory where a look-up of the key begins, for a caller that knows its keys ahead.
-    /// Inlined by force: the compiler takes a call of it for one without effect, and drops it.
-    [[gnu::always_inline]] void prefetch(std::uint64_t key) const {
-        __builtin_prefetch(&slots_[homeOf(key)]);
-    }
-
     /// Calls visit(key, value) for every key, in the order of their first look-ups.
     template <class Visit>
     void inOrder(Visit visit) const {

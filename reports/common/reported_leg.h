@@ -33,9 +33,8 @@ public:
     /// How many of the first slots name somebody.
     int namedIn(int slots) const;
 
-    /// How the leg is charged, if that is on file.
-    std::optional<ChgRec> chargeRecord() const { return trip_.chargeRecord(record); }
-    /// The same into a record of the caller's, for one that reads many: false when none is on file.
+    /// How the leg is charged, into a record of the caller's, for one that reads many: false when that is not
+    /// on file.
     bool readChargeRecord(ChgRec& into) const { return trip_.readChargeRecord(record, into); }
     /// The company and department that the leg names for a slot, if any.
     std::optional<std::string> deptText(int slot) const { return trip_.deptText(extension(), slot); }

@@ -26,19 +26,12 @@ std::vector<RecordFile> tripFileOpen(Files& files, const AircraftRec& aircraft, 
                            {names.dFileName, DeptText::length}});
 }
 
-/// Leaves the record as it is when the file has no such record.
+/// False when the file has no such record, which is left as it is.
 template <class Layout>
-void readIn(const RecordFile& file, int number, Layout& record) {
-    if (number >= 1 && number <= file.recordCount()) file.read(number, record.data());
-}
-
-/// Nothing when the file has no such record.
-template <class Layout>
-std::optional<Layout> recordIn(const RecordFile& file, int number) {
-    // Read in place: a charge record is over 500 bytes, and each leg has one.
-    std::optional<Layout> record;
-    if (number >= 1 && number <= file.recordCount()) file.read(number, record.emplace().data());
-    return record;
+bool readIn(const RecordFile& file, int number, Layout& record) {
+    if (number < 1 || number > file.recordCount()) return false;
+    file.read(number, record.data());
+    return true;
 }
 
 }  // namespace
@@ -81,16 +74,9 @@ TripXLeg TripReader::extension(int legNo) const {
     return record;
 }
 
-std::optional<ChgRec> TripReader::chargeRecord(const TripLeg& leg) const {
-    const std::optional<int> number = leg.chargeRecordNumber();
-    return number ? recordIn<ChgRec>(charges_, *number) : std::nullopt;
-}
-
 bool TripReader::readChargeRecord(const TripLeg& leg, ChgRec& record) const {
     const std::optional<int> number = leg.chargeRecordNumber();
-    if (!number || *number < 1 || *number > charges_.recordCount()) return false;
-    charges_.read(*number, record.data());
-    return true;
+    return number && readIn(charges_, *number, record);
 }
 
 std::optional<std::string> TripReader::deptText(const TripXLeg& leg, int slot) const {

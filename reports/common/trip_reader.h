@@ -41,9 +41,8 @@ public:
     /// The extension records; blank where the trip has none.
     TripXHdr extension() const;
     TripXLeg extension(int legNo) const;
-    /// How a leg is charged, if that is on file.
-    std::optional<ChgRec> chargeRecord(const TripLeg& leg) const;
-    /// The same into a record of the caller's, which is left as it was when false: nothing is on file.
+    /// How a leg is charged, into a record of the caller's: a charge record is over 500 bytes, and each leg
+    /// has one. False when nothing is on file, and the record is left as it was.
     bool readChargeRecord(const TripLeg& leg, ChgRec& record) const;
     /// The company and department that a passenger slot is charged to, unless it is the passenger's own.
     std::optional<std::string> deptText(const TripXLeg& leg, int slot) const;

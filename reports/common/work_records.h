@@ -41,19 +41,15 @@ public:
     }
     std::string_view name() const { return file_.name(); }
 
-    /// Record `number`, in place: good until the next call of at, get, append or sortOn.
-    const Layout& at(int number) const {
+    /// Record `number`, as a copy: its batch may be read over by the next call.
+    Layout get(int number) const {
         if (number >= firstAppended_ && number <= count_) {
             return appended_[recordIndex(number - firstAppended_)];
         }
         if (number < firstRead_ || number >= firstRead_ + readCount_) readFrom(number);
-        if (number < firstRead_ || number >= firstRead_ + readCount_) {
-            single_ = file_.get<Layout>(number);
-            return single_;
-        }
+        if (number < firstRead_ || number >= firstRead_ + readCount_) return file_.get<Layout>(number);
         return read_[recordIndex(number - firstRead_)];
     }
-    Layout get(int number) const { return at(number); }
 
     void append(const Layout& record) {
         appended_.push_back(record);
@@ -71,8 +67,7 @@ public:
 private:
     static constexpr int batch = (32 << 10) / Layout::length;
 
-    // The batches hold records as they are, so that a record can be read in place; their bytes are those of
-    // the file.
+    // The batches hold records as they are: their bytes are those of the file.
     static_assert(sizeof(Layout) == Layout::length && std::is_trivially_copyable_v<Layout>);
 
     static std::size_t recordIndex(int index) { return static_cast<std::size_t>(index); }
@@ -106,7 +101,6 @@ private:
     std::unique_ptr<Layout[]> read_ = std::make_unique_for_overwrite<Layout[]>(std::size_t{batch});
     mutable int firstRead_ = 0;
     mutable int readCount_ = 0;
-    mutable Layout single_;  ///< a record outside the batches
 };
 
 }  // namespace kova

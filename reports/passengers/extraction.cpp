@@ -107,7 +107,8 @@ private:
     void takeLeg(const ReportedLeg& leg) {
         if (!program_.settings.legTypes.takesNames(leg.record[TripLeg::legType])) return;
         // A trip of the older layout, which has no crew grid, is read by its extension records alone.
-        const std::optional<ChgRec> charges = leg.header.hasCrewGrid() ? leg.chargeRecord() : std::nullopt;
+        const ChgRec* charges =
+            leg.header.hasCrewGrid() && leg.readChargeRecord(charges_) ? &charges_ : nullptr;
         if (!givesLines(leg, charges)) {
             legTime(leg);  // a stored time that is no time is complained of all the same
             return;
@@ -128,7 +129,7 @@ private:
     }
 
     /// Whether the leg can give the report any line: the SIFL summary has none from most legs.
-    bool givesLines(const ReportedLeg& leg, const std::optional<ChgRec>& charges) const {
+    bool givesLines(const ReportedLeg& leg, const ChgRec* charges) const {
         if (keeps(ChargeMethod::Normal, false)) return true;
         for (int slot = 1; slot <= seats_; ++slot) {
             if (keeps(charges ? methodOf(*charges, slot) : ChargeMethod::Normal, true) &&
@@ -319,6 +320,7 @@ private:
     PaxWork& work_;
     Departments departments_;
     TripReader trip_;
+    ChgRec charges_;  ///< of the leg in hand, when they are on file
     int seats_;
     bool deptReqOn_;     ///< a requester's passengers stay with their departments
     bool readsCharges_;  ///< false where no stored charge is believed, or none is needed

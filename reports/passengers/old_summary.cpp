@@ -341,7 +341,7 @@ bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField gr
         pages.beginGroup(first);
         for (std::optional<Line> above; number <= lines.count(); ++number) {
             if (program.console.escapeTyped()) return false;
-            const Line& line = lines.at(number);
+            const Line line = lines.get(number);
             if (line[groupKey] != first[groupKey]) break;
             const bool newLeg = differ<Line::legKey>(above, line);
             if (differ<Line::tripKey>(above, line)) tally.beginTrip();

@@ -93,7 +93,7 @@ void printTotals(PaxPages& out, const TotalList& list) {
     if (out.full(7)) out.reptPageHead();
     printTotalsHead(out, list);
     for (int number = 1; number <= list.rows.count(); ++number) {
-        const SiflTotalRow& row = list.rows.at(number);
+        const SiflTotalRow row = list.rows.get(number);
         out.indent().text(row[SiflTotalRow::name]);
         out.indent(32).text(row[SiflTotalRow::distance]);
         out.indent(43).line(row[SiflTotalRow::charges]);
@@ -148,7 +148,7 @@ public:
         out.paxPageHead();
         SiflRow above;
         for (int number = 1; number <= rows_.count(); ++number) {
-            const SiflRow& row = rows_.at(number);
+            const SiflRow row = rows_.get(number);
             printRow(out, row, above);
             out.breakIfFull(5);
             above = row;
@@ -162,7 +162,7 @@ private:
         SiflTotals ofPassenger;
         SiflTotals ofChargeTo;
         for (int number = 1; number <= lines.count(); ++number) {
-            const PaxWorkRec& line = lines.at(number);
+            const PaxWorkRec line = lines.get(number);
             const int distance = floorToInt(line.amount(PaxWorkRec::distance));
             const Money charge = dolDec(line.amount(PaxWorkRec::charge), SiflRow::charge.width, money_);
             SiflRow row = namedRow(line);

@@ -1,6 +1,5 @@
 #include "reports/passengers/summary_groups.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,20 +36,20 @@ constexpr int passengerWidth = 28;
 /// Deals out the sorted lines a leg at a time.
 class LegReader {
 public:
-    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(&lines.at(1)) {}
+    explicit LegReader(const WorkRecords<Line>& lines) : lines_(lines), next_(lines.get(1)) {}
 
     bool atEnd() const { return number_ > lines_.count(); }
-    /// The first line of the leg that comes next, until the next call of take.
-    const Line& next() const { return *next_; }
+    /// The first line of the leg that comes next.
+    const Line& next() const { return next_; }
     /// Whether that line has the same key as another.
-    bool continues(const Line& line, TextField key) const { return !atEnd() && (*next_)[key] == line[key]; }
+    bool continues(const Line& line, TextField key) const { return !atEnd() && next_[key] == line[key]; }
 
     /// The next leg's lines within one group; they last until the next call.
     std::span<const Line> take() {
         leg_.clear();
         do {
-            leg_.push_back(*next_);
-            next_ = &lines_.at(++number_);
+            leg_.push_back(next_);
+            next_ = lines_.get(++number_);
         } while (continues(leg_.front(), Line::legKey));
         return leg_;
     }
@@ -58,7 +57,7 @@ public:
 private:
     const WorkRecords<Line>& lines_;
     int number_ = 1;
-    const Line* next_;  ///< in the work records' batch
+    Line next_;
     std::vector<Line> leg_;
 };
 
@@ -98,8 +97,7 @@ public:
           legTypes_(program.settings.legTypes),
           columns_(out.wide() ? wideColumns : narrowColumns),
           legs_(lines),
-          passengers_(program.passengers),
-          dashes_(repeated('-', std::max(columns_.placeWidth, passengerWidth))) {}
+          passengers_(program.passengers) {}
 
     /// False when the user has pressed Esc.
     bool printAll() {
@@ -153,18 +151,14 @@ private:
             out_.indent(columns_.charge).text(charge);
             out_.indent(columns_.passenger).line(passenger);
         };
-        const std::string_view place = dashes(columns_.placeWidth);
+        const std::string place = dashes(columns_.placeWidth);
         titles("DATE", "A/C ID", "FROM", "TO", out_.unitName(), "TIME", "CHARGE",
                aboard ? "PASSENGER" : "CHARGE TO");
         titles("--------", "--------", place, place, "----", "-----", "--------", dashes(passengerWidth));
         out_.lineCount += 4;
     }
 
-    /// A view that lasts until a longer one is asked for.
-    std::string_view dashes(int length) {
-        if (length > lengthOf(dashes_)) dashes_ = repeated('-', length);
-        return std::string_view(dashes_).substr(0, length);
-    }
+    static std::string dashes(int length) { return repeated('-', length); }
 
     /// The lines shown, which are the last of their leg's, with their charges.
     void printLines(std::span<const Line> lines, std::span<const LineCharge> charges,
@@ -266,9 +260,6 @@ private:
     std::unordered_map<int, std::string> legTypeNames_;
     LineFigures lineFigures_{out_.money};
     std::vector<LineCharge> charges_;  ///< of the leg being printed
-    /// As many as the longest rule so far. The column titles' rules are views of it, so it begins with room
-    /// for them.
-    std::string dashes_;
 };
 
 }  // namespace

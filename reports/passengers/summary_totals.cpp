@@ -234,7 +234,7 @@ void siflChgPrt(OpsTally& program, PaxPages& out, const WorkRecords<SiflWorkRec>
     siflChgHead(out);
     SiflChargeLines lines(program, out);
     for (int number = 1; number <= charges.count() && !program.console.escapeTyped(); ++number) {
-        lines.print(charges.at(number));
+        lines.print(charges.get(number));
         if (out.breakIfFull(7)) siflChgHead(out);
     }
 }

@@ -68,7 +68,7 @@ void fillRows(OpsTally& program, const Selection& selection, const Travels& trav
 void print(PaxPages& out, const WorkRecords<SurveyRow>& rows) {
     out.paxPageHead();
     for (int number = 1; number <= rows.count(); ++number) {
-        const SurveyRow& row = rows.at(number);
+        const SurveyRow row = rows.get(number);
         out.indent().text(row[SurveyRow::name]);
         out.indent(30).text(row[SurveyRow::department]);
         out.indent(48).text(row[SurveyRow::distance]);

@@ -103,18 +103,19 @@ class PairTally {
 public:
     void add(std::string_view from, std::string_view to, const Traffic& flight) {
         // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
-        // only then by pair: sums of whole numbers are the same in any order. The table is larger than the
-        // processor's nearer caches, so a run of flights waits while their places are fetched.
+        // only then by pair: sums of whole numbers are the same in any order.
         const std::uint64_t codes = storedCodes(from, to);
-        places_.prefetch(codes);
-        waiting_[waitingCount_++] = {codes, flight};
-        if (waitingCount_ == waiting_.size()) addWaiting();
+        std::uint32_t& place = places_[codes];
+        if (place == 0) {
+            flown_.push_back({codes, {}});
+            place = static_cast<std::uint32_t>(flown_.size());
+        }
+        flown_[place - 1].second.add(flight);
         total_.add(flight);
     }
 
     /// The pairs in the order of their first flights.
-    PairFigures figures() {
-        addWaiting();
+    PairFigures figures() const {
         PairFigures figures{.total = total_};
         figures.pairs.reserve(flown_.size());
         CodeTable<std::size_t> pairPlaces(flown_.size());  // from 1
@@ -161,26 +162,10 @@ private:
         return join(std::min(from, to), ' ', std::max(from, to));
     }
 
-    /// Adds the flights that wait, in the order of the legs, so that the pairs keep the order of first
-    /// flights.
-    void addWaiting() {
-        for (const auto& [codes, flight] : std::span(waiting_).first(waitingCount_)) {
-            std::uint32_t& place = places_[codes];
-            if (place == 0) {
-                flown_.push_back({codes, {}});
-                place = static_cast<std::uint32_t>(flown_.size());
-            }
-            flown_[place - 1].second.add(flight);
-        }
-        waitingCount_ = 0;
-    }
-
     // The table holds only places, so that the fresh memory it takes as it grows stays small.
     CodeTable<std::uint32_t> places_;  ///< in flown_ of each pair of stored codes, from 1
     std::vector<std::pair<std::uint64_t, Traffic>>
         flown_;  ///< by stored codes, in the order of first flights
-    std::array<std::pair<std::uint64_t, Traffic>, 16> waiting_;
-    std::size_t waitingCount_ = 0;
     Traffic total_;
 };
 

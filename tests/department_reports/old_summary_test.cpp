@@ -159,5 +159,20 @@ TEST(DiskSpace, CountsTheRecordsThatFitWithoutRoundingDown) {
     EXPECT_FLOAT_EQ(diskSpace({.total = 1 << 20, .free = 0}, 106), 0);
 }
 
+using WorkRecordsTest = OpsTallyTest;
+
+/// A record that has been read stays as it was while others are read after it, from other batches.
+TEST_F(WorkRecordsTest, KeepWhatWasReadWhateverIsReadAfterIt) {
+    WorkRecords<OldPaxRec> lines(app, "TEMP.RPT");
+    constexpr int count = 2'000;  // a few batches
+    for (int number = 1; number <= count; ++number) lines.append(recordOf<OldPaxRec>(decimalText(number)));
+    const OldPaxRec& first = lines.get(1);
+    const OldPaxRec& later = lines.get(count / 2);
+    const OldPaxRec& last = lines.get(count);
+    EXPECT_TRUE(first == recordOf<OldPaxRec>("1"));
+    EXPECT_TRUE(later == recordOf<OldPaxRec>(decimalText(count / 2)));
+    EXPECT_TRUE(last == recordOf<OldPaxRec>(decimalText(count)));
+}
+
 }  // namespace
 }  // namespace kova::test

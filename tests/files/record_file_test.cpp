@@ -134,6 +134,18 @@ TEST_F(Records, SnapshotsHoldTheFilesAsTheyWereWhateverMemoryTheyTakeOver) {
     }
 }
 
+/// A copy has no memory beyond its bytes, and that of a missing file has none at all.
+TEST_F(Records, SnapshotsReadAsZeroBytesHoweverFarPastTheirEnds) {
+    data.write("FILE", "abc");
+    for (const RecordFile& copy : files.snapshot({{"FILE", 1}, {"MISSING", 1}})) {
+        for (const int number : {4, 5'000, std::numeric_limits<int>::max()}) {
+            std::string bytes(8, '?');
+            copy.read(number, bytes);
+            EXPECT_EQ(bytes, std::string(8, '\0')) << copy.name() << ' ' << number;
+        }
+    }
+}
+
 TEST_F(Records, FilesLargerThanTheCacheKeepEveryRecord) {
     constexpr int count = 2'000;
     constexpr int length = 10'000;

@@ -124,6 +124,26 @@ TEST_F(Sort, OrdersKeysThatTieAcrossManyBytes) {
     }
 }
 
+/// A key that runs on past its record would take in the bytes of the next, and order equal keys by them.
+TEST_F(Sort, ComparesOnlyTheBytesOfTheKeyThatLieInTheRecord) {
+    constexpr int count = 200;
+    constexpr TextField key{2, 4};
+    std::minstd_rand random(5);
+    std::vector<std::string> records;
+    std::string unsortedRecords;
+    for (int place = 0; place < count; ++place) {
+        records.push_back({static_cast<char>('0' + random() % 10), "AB"[random() % 2], ' '});
+        unsortedRecords += records.back();
+    }
+    for (const int limit : {count * 3, -1}) {
+        settings.memLimit = limit;
+        file.replaceAll(unsortedRecords);
+        EXPECT_EQ(sort(console, files, file, count, key),
+                  limit > 0 ? SortResult::InMemory : SortResult::OnDisk);
+        EXPECT_TRUE(file.contents() == plainlySorted(records, key, SortOrder::Ascending)) << limit;
+    }
+}
+
 TEST_F(Sort, FillsItsBarUnlessThereIsNothingToSort) {
     sort(console, files, file, 1, TextField{1, 1});
     EXPECT_EQ(screen.row(25), "");

@@ -46,6 +46,7 @@ TEST(KeyDecoder, KnowsTheCommonTerminals) {
         {"\033[1;5H\033[1;5~\033[7^", {Key::CtrlHome, Key::CtrlHome, Key::CtrlHome}},
         {"\033[1;5D\033[5D\033O5D\033Od", {Key::CtrlLeft, Key::CtrlLeft, Key::CtrlLeft, Key::CtrlLeft}},
         {"\033Oq\033On\033Om", {keyOf('1'), keyOf('.'), keyOf('-')}},
+        {"\033[2~\033[4h\033[3~\033[P", {Key::Ins, Key::Ins, Key::Del, Key::Del}},
     });
 }
 

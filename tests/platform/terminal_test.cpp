@@ -104,6 +104,38 @@ TEST_F(RealTerminal, EverySignalLeavesTheTerminalInOrder) {
     EXPECT_TRUE(start().signal(SIGSEGV).terminalRestored());
 }
 
+/// The order in which xterm's settings for Alt were saved (s) and put back (r).
+std::string altSettingsTurns(std::string_view transcript) {
+    constexpr std::string_view turn = "\x1B[?1034;1036";
+    std::string turns;
+    for (std::size_t at = transcript.find(turn); at != std::string_view::npos;
+         at = transcript.find(turn, at + 1)) {
+        turns += transcript.substr(at + turn.size(), 1);
+    }
+    return turns;
+}
+
+TEST_F(RealTerminal, AsksXtermForAltAsEscAndPutsItsSettingsBackOnEveryWayOut) {
+    const Launch xterm{.term = "xterm-256color", .transcribed = true};
+    const auto expectTurns = [](Tmux& tmux, const std::string& turns) {
+        tmux.waitUntil([&] { return altSettingsTurns(tmux.transcript()) == turns; }, turns);
+    };
+    Tmux& tmux = start(xterm);
+    EXPECT_TRUE(tmux.keypadNumeric());
+    tmux.presses("Sexit\n").waitFor("Strike a key").presses(" ").waitFor("keys: 83;");
+    EXPECT_TRUE(tmux.keypadNumeric());
+    expectTurns(tmux.presses("H").waitFor("Successor"), "srsrs");
+    EXPECT_TRUE(tmux.presses("Q").terminalRestored());
+    expectTurns(tmux, "srsrsr");
+    EXPECT_THAT(tmux.transcript(), Not(HasSubstr("\x1B=")));
+
+    for (const int signal : {SIGTERM, SIGSEGV}) expectTurns(start(xterm).signal(signal), "sr");
+    Tmux& other = start({.transcribed = true});
+    EXPECT_TRUE(other.keypadNumeric());
+    EXPECT_TRUE(other.presses("Q").terminalRestored());
+    EXPECT_THAT(other.transcript(), Not(HasSubstr("1036")));
+}
+
 TEST_F(RealTerminal, ALostTerminalIsAHangUp) {
     EXPECT_EQ(start().hangUp().exitStatus(), SIGHUP);
 }

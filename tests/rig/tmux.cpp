@@ -169,6 +169,10 @@ bool Tmux::terminalRestored() {
            tmux("display-message -p '#{alternate_on} #{keypad_cursor_flag} #{cursor_flag}'") == "0 0 1\n";
 }
 
+bool Tmux::keypadNumeric() const {
+    return tmux("display-message -p '#{keypad_flag}'") == "0\n";
+}
+
 void Tmux::press(Key key) {
     if (key == Key::Esc) {
         press("\x1B[27u");

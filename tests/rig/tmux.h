@@ -76,6 +76,8 @@ public:
     int exitStatus();
     /// Waits for the program to end. Are the terminal's modes, screen, keypad and cursor as they were?
     bool terminalRestored();
+    /// Whether the keypad sends what its keys say, rather than its codes for programs.
+    bool keypadNumeric() const;
 
 private:
     void press(Key key);

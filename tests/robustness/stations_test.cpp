@@ -121,7 +121,9 @@ protected:
         for (TripReader trip(files, recordOf<AircraftRec>(registration), april); trip.next(); ++count) {
             EXPECT_EQ(trip.legs().size(), 2);
             for (const TripLeg& leg : trip.legs()) {
-                EXPECT_EQ(trip.chargeRecord(leg).value()[ChgRec::date], trip.header()[TripHdr::dateKey]);
+                ChgRec charges;
+                EXPECT_TRUE(trip.readChargeRecord(leg, charges));
+                EXPECT_EQ(charges[ChgRec::date], trip.header()[TripHdr::dateKey]);
             }
         }
         return count;

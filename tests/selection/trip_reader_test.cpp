@@ -102,11 +102,13 @@ TEST_F(TripReading, FindsWhatTheSaveHasStoredBesideALeg) {
     TripReader trip(files, aircraft, range("900201", "900228"));
     ASSERT_TRUE(trip.next());
     EXPECT_EQ(trip.extension(2).amount(TripXLeg::charge(1)), 412.5);
-    EXPECT_EQ(trip.chargeRecord(trip.legs()[1]).value()[ChgRec::reason(1)], "07");
+    ChgRec charges;
+    ASSERT_TRUE(trip.readChargeRecord(trip.legs()[1], charges));
+    EXPECT_EQ(charges[ChgRec::reason(1)], "07");
     // Read into a record that holds something else: it takes all of what is on file.
     ChgRec reused = recordOf<ChgRec>(std::string(ChgRec::length, 'x'));
     ASSERT_TRUE(trip.readChargeRecord(trip.legs()[1], reused));
-    EXPECT_TRUE(reused == *trip.chargeRecord(trip.legs()[1]));
+    EXPECT_TRUE(reused == charges);
 }
 
 TEST_F(TripReading, GivesOnlyTheDepartmentTextsThatAreOnFile) {
@@ -148,7 +150,6 @@ TEST_F(TripReading, CreatesNoFileAndTakesAMissingOneAsBlank) {
     TripReader trip(files, aircraft, range("900101", "900101"));
     ASSERT_TRUE(trip.next());
     EXPECT_TRUE(trip.extension() == TripXHdr() && trip.extension(1) == TripXLeg());
-    EXPECT_FALSE(trip.chargeRecord(charged));
     ChgRec untouched;
     EXPECT_FALSE(trip.readChargeRecord(charged, untouched));
     EXPECT_TRUE(untouched == ChgRec());

@@ -59,8 +59,11 @@ void SnapshotMemory::giveBack(Block block) noexcept {
 }
 
 void FrozenFile::read(std::int64_t offset, std::span<char> bytes) {
-    const std::int64_t copied =
-        offset >= 0 && offset < size_ ? std::min(size_ - offset, std::ssize(bytes)) : 0;
+    if (offset < 0 || offset >= size_) {
+        std::ranges::fill(bytes, '\0');
+        return;
+    }
+    const std::int64_t copied = std::min(size_ - offset, std::ssize(bytes));
     std::copy_n(bytes_.data() + offset, copied, bytes.data());
     std::ranges::fill(bytes.subspan(copied), '\0');
 }

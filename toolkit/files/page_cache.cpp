@@ -40,18 +40,13 @@ void PageCache::read(std::int64_t offset, std::span<char> bytes) {
 void PageCache::readThrough(std::int64_t offset, std::span<char> bytes) {
     // A short read is one of many nearby, which the page serves better than the disk would.
     if (std::ssize(bytes) < pageSize) return read(offset, bytes);
-    while (!bytes.empty() && offset < size_) {
-        // Pages that are not held have nothing written in them: they are as on the disk, with zero bytes
-        // beyond what the disk still has.
-        std::int64_t count = 0;
-        while (count < std::ssize(bytes) && offset + count < size_ && !has((offset + count) / pageSize)) {
-            const std::int64_t nextPage = ((offset + count) / pageSize + 1) * pageSize;
-            count = std::min<std::int64_t>(std::ssize(bytes), nextPage - offset);
-        }
-        if (count == 0) {
-            count = std::min<std::int64_t>(std::ssize(bytes), pageSize - offset % pageSize);
+    while (!bytes.empty()) {
+        const std::int64_t count = pieceAt(offset, std::ssize(bytes));
+        if (has(offset / pageSize)) {
             read(offset, bytes.first(count));
         } else {
+            // Pages that are not held have nothing written in them: they are as on the disk, with zero bytes
+            // beyond what the disk still has.
             const std::int64_t stored = std::clamp<std::int64_t>(keptSize_ - offset, 0, count);
             if (stored > 0) file_->read(offset, bytes.first(stored));
             std::ranges::fill(bytes.subspan(stored, count - stored), '\0');
@@ -59,7 +54,6 @@ void PageCache::readThrough(std::int64_t offset, std::span<char> bytes) {
         offset += count;
         bytes = bytes.subspan(count);
     }
-    std::ranges::fill(bytes, '\0');
 }
 
 bool PageCache::write(std::int64_t offset, std::string_view bytes) {
@@ -96,13 +90,8 @@ void PageCache::overwriteThrough(DiskFile& file, std::int64_t offset, std::strin
     // A short write is one of many nearby, which are better gathered in the page.
     if (std::ssize(bytes) < pageSize) return overwrite(offset, bytes);
     while (!bytes.empty()) {
-        std::int64_t count = 0;
-        while (count < std::ssize(bytes) && !has((offset + count) / pageSize)) {
-            const std::int64_t nextPage = ((offset + count) / pageSize + 1) * pageSize;
-            count = std::min<std::int64_t>(std::ssize(bytes), nextPage - offset);
-        }
-        if (count == 0) {
-            count = std::min<std::int64_t>(std::ssize(bytes), pageSize - offset % pageSize);
+        const std::int64_t count = pieceAt(offset, std::ssize(bytes));
+        if (has(offset / pageSize)) {
             overwrite(offset, bytes.substr(0, count));
         } else {
             writeDirect(file, offset, bytes.substr(0, count));
@@ -110,6 +99,14 @@ void PageCache::overwriteThrough(DiskFile& file, std::int64_t offset, std::strin
         offset += count;
         bytes.remove_prefix(count);
     }
+}
+
+/// A page that is held serves the rest of itself; pages that are not are taken together up to the next one
+/// that is.
+std::int64_t PageCache::pieceAt(std::int64_t offset, std::int64_t most) const {
+    std::int64_t end = (offset / pageSize + 1) * pageSize;
+    while (!has(offset / pageSize) && end < offset + most && !has(end / pageSize)) end += pageSize;
+    return std::min(end, offset + most) - offset;
 }
 
 /// Pages that are not held read from the disk up to what it keeps, so what was cut off is cut off there

@@ -62,6 +62,9 @@ private:
     };
 
     bool has(std::int64_t index) const { return index < std::ssize(pages_) && pages_[index]; }
+    /// How much of a long read or write from `offset` on, at most `most`, goes one way: through the cache, or
+    /// past it.
+    std::int64_t pieceAt(std::int64_t offset, std::int64_t most) const;
     Page& page(std::int64_t index) { return has(index) ? *pages_[index] : load(index); }
     Page& load(std::int64_t index);
     /// A page that is about to be written whole.

@@ -1,5 +1,20 @@
 #include "toolkit/files/sort.h"
 
+// A run of records that fits in memory is sorted without moving the records until they go back to the file.
+// Each record gets an entry: a 64-bit number that holds the record's place in the run in its low bits and a
+// code of its key above them. The codes compare as the keys do, so sorting the entries as numbers sorts the
+// records; and as no two places are the same, records with equal keys keep their order.
+//
+// Each code is as short as it can be. Only the bytes of the key in which some records differ go into it, as
+// nothing else can change the order. Each such byte becomes the rank of its value among the values that the
+// byte takes, highest first for a descending sort, in as few bits as the ranks need: a byte that takes eleven
+// values takes four bits. Where the bytes need more bits than an entry has room for, the entries are sorted
+// on as many bytes as fit, and each group that ties on them is sorted in the same way on the bytes that
+// follow. Many entries are sorted by radix, some by std::sort, and a few by comparing the rest of their keys.
+//
+// A file that is larger than the work buffer is sorted in runs of the buffer's size, which are then merged
+// two at a time between two scratch files.
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -32,9 +47,7 @@ struct Precedes {
     }
 };
 
-/// A record's place in the run, in the low bits, below a code for some of the bytes of its key that orders as
-/// they do. No two entries are equal, and those whose codes are equal order by their places, so that any sort
-/// of the entries as numbers keeps equal keys in their order.
+/// A record's place in the run in the low bits, below the code of its key.
 using Entry = std::uint64_t;
 
 constexpr int entryBits = sizeof(Entry) * CHAR_BIT;
@@ -92,10 +105,7 @@ private:
     std::vector<std::uint32_t> counts_;
 };
 
-/// The records of a run in the order of their keys. Only the bytes in which some keys differ are looked at,
-/// as the others cannot change the order, and each of those only for as many bits as its values need: a
-/// byte that holds eleven values in all takes four bits. As many bytes as fit go into one sort; keys that
-/// tie there go on to the bytes that follow.
+/// The records of a run in the order of their keys.
 class KeyOrder {
 public:
     /// `count` records from `first` onward.
@@ -132,11 +142,16 @@ public:
     }
 
 private:
-    /// A byte of the key in which some keys differ, and what each of its values becomes in a code.
+    /// A byte of the key in which some keys differ, and the bits that each of its values puts into an entry.
     struct Varying {
         int at = 0;  ///< counted from 0 in the key
         int bits = 0;
-        std::array<std::uint8_t, 256> code{};
+        std::array<Entry, 256> code{};
+    };
+    /// The varying bytes that are sorted on together: as many as an entry has room for.
+    struct Level {
+        std::vector<Varying> bytes;
+        int codeBits = 0;
     };
 
     std::uint32_t placeOf(Entry entry) const {
@@ -174,20 +189,37 @@ private:
     }
 
     /// Numbers the values of each byte that takes more than one from 0 up in their order: unsigned, and
-    /// inverted for a descending sort, so that the greatest comes first.
+    /// inverted for a descending sort, so that the greatest comes first. A level takes such bytes while an
+    /// entry has room for them.
     void rankValues(const std::vector<std::array<bool, 256>>& seen) {
         for (std::size_t n = 0; n < seen.size(); ++n) {
             const auto values = static_cast<int>(std::ranges::count(seen[n], true));
             if (values < 2) continue;
-            Varying& byte =
-                varying_.emplace_back(Varying{.at = static_cast<int>(n), .bits = bitsFor(values)});
+            const int bits = bitsFor(values);
+            if (levels_.empty() || placeBits_ + levels_.back().codeBits + bits > entryBits) {
+                levels_.emplace_back();
+            }
+            Level& level = levels_.back();
+            level.codeBits += bits;
+            Varying& byte = level.bytes.emplace_back(Varying{.at = static_cast<int>(n), .bits = bits});
             int rank = 0;
             for (int value = 0; value < 256; ++value) {
                 if (!seen[n][value]) continue;
-                byte.code[value] = static_cast<std::uint8_t>(
-                    precedes_.order == SortOrder::Ascending ? rank : values - 1 - rank);
+                byte.code[value] =
+                    static_cast<Entry>(precedes_.order == SortOrder::Ascending ? rank : values - 1 - rank);
                 ++rank;
             }
+        }
+        for (Level& level : levels_) placeCodes(level);
+    }
+
+    /// Shifts the numbers of a level's bytes to their places in an entry: side by side above the record's
+    /// place, the first byte's highest.
+    void placeCodes(Level& level) const {
+        int shift = placeBits_ + level.codeBits;
+        for (Varying& byte : level.bytes) {
+            shift -= byte.bits;
+            for (Entry& code : byte.code) code <<= shift;
         }
     }
 
@@ -198,12 +230,12 @@ private:
         sortFrom(entries(), 0, true);
     }
 
-    /// A few entries are sorted by comparing the rest of their keys, from the varying byte numbered `offset`.
-    void sortByComparing(std::span<Entry> entries, std::size_t offset) const {
+    /// A few entries are sorted by comparing the rest of their keys, from the first byte of a level.
+    void sortByComparing(std::span<Entry> entries, std::size_t level) const {
+        const int from = levels_[level].bytes.front().at;
         const auto rest = [&](Entry entry) {
             return recordAt(placeOf(entry))
-                .substr(precedes_.key.position - 1 + varying_[offset].at,
-                        precedes_.key.width - varying_[offset].at);
+                .substr(precedes_.key.position - 1 + from, precedes_.key.width - from);
         };
         std::ranges::stable_sort(entries, [&](Entry left, Entry right) {
             const int comparison = rest(left).compare(rest(right));
@@ -211,75 +243,47 @@ private:
         });
     }
 
-    /// Codes many entries by the varying bytes from `offset` up to `end`, and counts their digits. Each
-    /// byte's codes are shifted into their places beforehand, so that those of one key can be looked up at
-    /// once rather than one after another.
-    void codeMany(std::span<Entry> entries, std::size_t offset, std::size_t end, bool numbered,
-                  RadixSort& radix) const {
-        struct Shifted {
-            int at;
-            std::array<Entry, 256> code;
-        };
-        std::vector<Shifted> shifted;
-        int shift = placeBits_;
-        for (std::size_t n = offset; n < end; ++n) shift += varying_[n].bits;
-        for (std::size_t n = offset; n < end; ++n) {
-            Shifted& byte = shifted.emplace_back(Shifted{.at = varying_[n].at, .code = {}});
-            shift -= varying_[n].bits;
-            for (int value = 0; value < 256; ++value) {
-                byte.code[value] = Entry{varying_[n].code[value]} << shift;
-            }
-        }
+    /// Gives each entry its code for the bytes of a level, and counts its digits for a radix sort, if there
+    /// is one. As each byte's bits are at their places already, those of one key are looked up all at once
+    /// rather than one after another.
+    void code(std::span<Entry> entries, std::size_t level, bool numbered, RadixSort* radix) const {
+        const std::vector<Varying>& bytes = levels_[level].bytes;
         for (std::size_t index = 0; index < entries.size(); ++index) {
             const auto place = numbered ? static_cast<std::uint32_t>(index) : placeOf(entries[index]);
             const unsigned char* key = keyAt(place);
             Entry entry = place;
-            for (const Shifted& byte : shifted) entry |= byte.code[key[byte.at]];
+            for (const Varying& byte : bytes) entry |= byte.code[key[byte.at]];
             entries[index] = entry;
-            radix.count(entry);
+            if (radix != nullptr) radix->count(entry);
         }
     }
 
-    /// Entries that are in the order of the varying bytes of their keys before the one numbered `offset` go
-    /// on to the bytes from there. Entries that are `numbered` are still to be made: each stands for the
-    /// record at its own place.
-    void sortFrom(std::span<Entry> entries, std::size_t offset, bool numbered = false) {
-        if (numbered && (std::ssize(entries) < someEntries || varying_.empty())) {
+    /// Entries that are in the order of the levels before `level` go on to the levels from there. Entries
+    /// that are `numbered` are still to be made: each stands for the record at its own place.
+    void sortFrom(std::span<Entry> entries, std::size_t level, bool numbered = false) {
+        if (numbered && (std::ssize(entries) < someEntries || levels_.empty())) {
             std::iota(entries.begin(), entries.end(), Entry{0});
             numbered = false;
         }
-        if (offset >= varying_.size()) return;
+        if (level >= levels_.size()) return;
         if (std::ssize(entries) < fewEntries) {
-            sortByComparing(entries, offset);
+            sortByComparing(entries, level);
             return;
         }
-        std::size_t end = offset;
-        int codeBits = 0;
-        while (end < varying_.size() && placeBits_ + codeBits + varying_[end].bits <= entryBits) {
-            codeBits += varying_[end++].bits;
-        }
-        const auto code = [&](std::uint32_t place) {
-            const unsigned char* key = keyAt(place);
-            Entry bits = 0;
-            for (std::size_t n = offset; n < end; ++n) {
-                bits = bits << varying_[n].bits | varying_[n].code[key[varying_[n].at]];
-            }
-            return bits << placeBits_ | place;
-        };
         if (std::ssize(entries) < someEntries) {
-            for (Entry& entry : entries) entry = code(placeOf(entry));
+            code(entries, level, numbered, nullptr);
             std::ranges::sort(entries);
         } else {
-            RadixSort radix(placeBits_, codeBits);
-            codeMany(entries, offset, end, numbered, radix);
+            RadixSort radix(placeBits_, levels_[level].codeBits);
+            code(entries, level, numbered, &radix);
             radix.sort(entries, spare_);
         }
-        if (end == varying_.size()) return;
+        if (level + 1 == levels_.size()) return;
         for (auto first = entries.begin(); first != entries.end();) {
             const Entry shared = *first >> placeBits_;
             const auto last = std::find_if(first + 1, entries.end(),
                                            [&](Entry entry) { return entry >> placeBits_ != shared; });
-            if (last - first > 1) sortFrom(std::span(first, last), end);
+            if (last - first > 1) sortFrom(std::span(first, last), level + 1);
             first = last;
         }
     }
@@ -290,9 +294,15 @@ private:
     int placeBits_;
     LargeBlock run_;
     LargeBlock entries_;
-    std::vector<Varying> varying_;
+    std::vector<Level> levels_;
     std::span<Entry> spare_;  ///< while it sorts
 };
+
+/// The bytes of a key that lie in a record: those beyond it would be of the next record, or of none.
+TextField insideRecord(TextField key, int recordLength) {
+    const int first = std::clamp(key.position, 1, recordLength + 1);
+    return {first, std::clamp(key.position + key.width, first, recordLength + 1) - first};
+}
 
 /// Sorts in the work buffer, with a bar that fills as the records go back.
 void memSort(Console& console, RecordFile& file, int count, Precedes precedes) {
@@ -414,7 +424,7 @@ SortResult sort(Console& console, Files& files, RecordFile& file, int count, Tex
     count = std::min(count, file.recordCount());
     if (count < 2) return SortResult::OnDisk;
     console.plsWait();
-    const Precedes precedes{key, order};
+    const Precedes precedes{insideRecord(key, file.recordLength()), order};
     if (std::int64_t{count} * file.recordLength() <= memAvail(console.settings())) {
         memSort(console, file, count, precedes);
         return SortResult::InMemory;

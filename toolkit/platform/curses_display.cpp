@@ -43,6 +43,14 @@ constexpr std::pair<char, std::u32string_view> drawingCharacters[] = {
 /// The arguments of the capability that sets the cursor's style.
 enum CursorStyle { UsersOwn = 0, BlinkingBlock = 1, BlinkingUnderline = 3 };
 
+/// The keypad's application mode, in which some emulators send a digit's code for an arrow.
+constexpr std::string_view applicationKeypad = "\x1B=";
+/// xterm's way out of its meta mode, which would send Alt and a letter as an accented letter.
+constexpr std::string_view xtermMetaOff = "\x1B[?1034l";
+/// xterm's settings of what Alt sends, its eight-bit input and an Esc before the key; "s" after them saves
+/// them and "r" puts them back.
+constexpr std::string_view xtermAltSettings = "\x1B[?1034;1036";
+
 /// A text of the terminal's description; empty when it has none.
 std::string capability(const char* name) {
     const char* text = tigetstr(name);
@@ -61,15 +69,24 @@ void send(const std::string& sequence) {
     std::fflush(stdout);
 }
 
-/// What undoes all that curses does to the terminal, without the marks for delays. The screen that curses
-/// drew on may be kept in sight.
+/// A text of the terminal's description without its marks for delays, to be written past curses.
+std::string undelayed(const char* name) {
+    const std::string sequence = capability(name);
+    return sequence.substr(0, sequence.find("$<"));
+}
+
+/// This terminal's key modes.
+KeyModes terminalKeyModes() {
+    return keyModes(undelayed("smkx"), undelayed("rmkx"), undelayed("rmm"));
+}
+
+/// What undoes all that the program does to the terminal. The screen that curses drew on may be kept in
+/// sight.
 std::string farewell(bool keepScreen = false) {
     std::string text = cursorStyle(UsersOwn);
-    for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
-        if (keepScreen && std::string_view(name) == "rmcup") continue;
-        const std::string sequence = capability(name);
-        text += sequence.substr(0, sequence.find("$<"));
-    }
+    for (const char* name : {"sgr0", "op", "cnorm"}) text += undelayed(name);
+    text += terminalKeyModes().off;
+    if (!keepScreen) text += undelayed("rmcup");
     return text;
 }
 
@@ -95,9 +112,7 @@ void startCurses() {
     noecho();
     nonl();
     typeahead(-1);
-    keypad(stdscr, true);
-    // xterm would otherwise send Alt and a letter as an accented letter.
-    send(capability("rmm"));
+    send(terminalKeyModes().on);
 }
 
 Palette startColours() {
@@ -137,6 +152,24 @@ void takeForeground() {
 }
 
 }  // namespace
+
+KeyModes keyModes(std::string_view transmitOn, std::string_view transmitOff, std::string_view metaOff) {
+    // One emulator's keypad sends for an arrow the code that another's sends for a digit, and so may the
+    // same one in the other NumLock state. A numeric keypad sends what its keys say, and the cursor keys
+    // still take the mode that the description gives their sequences for.
+    KeyModes modes{.on = std::string(transmitOn), .off = std::string(transmitOff)};
+    if (const std::size_t at = modes.on.find(applicationKeypad); at != std::string::npos) {
+        modes.on.erase(at, applicationKeypad.size());
+    }
+    if (metaOff != xtermMetaOff) {
+        modes.on += metaOff;
+        return modes;
+    }
+    // xterm sends Alt as an Esc before the key only when asked. Its user's own settings come back at the end.
+    modes.on += std::string(xtermAltSettings) + "s" + std::string(xtermMetaOff) + "\x1B[?1036h";
+    modes.off += std::string(xtermAltSettings) + "r";
+    return modes;
+}
 
 CursesDisplay::CursesDisplay() : unicode_(adoptLocale()) {
     termios modes{};
@@ -233,7 +266,7 @@ void CursesDisplay::prompt(std::string_view text) {
 }
 
 void CursesDisplay::enter() {
-    send("\r\n");
+    send("\r\n" + terminalKeyModes().on);
     left_ = false;
     repaint();
 }
@@ -280,7 +313,7 @@ void CursesDisplay::setCursorShape(CursorShape shape) {
 
 void CursesDisplay::stopCurses() {
     endwin();
-    send(cursorStyle(UsersOwn));
+    send(cursorStyle(UsersOwn) + terminalKeyModes().off);
     cursorShape_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/platform/crash_guard.h"
@@ -10,6 +11,16 @@
 #include "toolkit/platform/terminal.h"
 
 namespace kova {
+
+/// What sets a terminal's keys to send what the key decoder reads, and what puts them back as they were.
+struct KeyModes {
+    std::string on;
+    std::string off;
+};
+
+/// The key modes of a terminal whose description gives these texts for the keypad's transmit mode (`smkx`
+/// and `rmkx`) and for leaving its meta mode (`rmm`).
+KeyModes keyModes(std::string_view transmitOn, std::string_view transmitOff, std::string_view metaOff);
 
 /// The terminal's screen and modes, through curses. It never reads the keyboard and never discards input.
 class CursesDisplay {

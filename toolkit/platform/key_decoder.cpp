@@ -39,10 +39,12 @@ constexpr Meaning<int> numberKeys[] = {
     {15, Key::F5},  {17, Key::F6}, {18, Key::F7}, {19, Key::F8}, {20, Key::F9},  {21, Key::F10},
 };
 
-/// Sequences that follow no pattern, without their Esc.
+/// Sequences that follow no pattern, without their Esc. st sends Ins and Del, while the keypad is numeric,
+/// as the editing functions that they stand for.
 constexpr Meaning<std::string_view> irregularKeys[] = {
-    {"[[A", Key::F1},       {"[[B", Key::F2},      {"[[C", Key::F3},   {"[[D", Key::F4},   {"[[E", Key::F5},
-    {"Oc", Key::CtrlRight}, {"Od", Key::CtrlLeft}, {"OM", Key::Enter}, {"[27u", Key::Esc},
+    {"[[A", Key::F1},      {"[[B", Key::F2},   {"[[C", Key::F3},   {"[[D", Key::F4},
+    {"[[E", Key::F5},      {"[4h", Key::Ins},  {"[P", Key::Del},   {"Oc", Key::CtrlRight},
+    {"Od", Key::CtrlLeft}, {"OM", Key::Enter}, {"[27u", Key::Esc},
 };
 
 constexpr Meaning<Key> ctrlKeys[] = {

@@ -1,7 +1,8 @@
-// The smallest program that uses the real devices. It lists the code of every key from row 10 on, and acts
-// on a few of them.
+// The smallest program that uses the real devices. It lists the code of every key from row 10 on, and in
+// the file named after its title when there is one, and acts on a few of them.
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "toolkit/platform/process.h"
@@ -38,13 +39,18 @@ void runShell(Machine machine, std::optional<std::string_view> command) {
 }
 
 /// True when the program is to hand over.
-bool listKeys(Machine machine, const std::string& title) {
+bool listKeys(Machine machine, const std::string& title, const char* logFile) {
     Frame frame = testCard(title, machine.terminal.hasColour());
     for (std::string log = "keys:";;) {
         put(frame, logRow, log + ";");
         machine.terminal.show(frame);
+        if (logFile) std::ofstream(logFile) << log << ";";
         const Key key = machine.terminal.waitKey(std::nullopt).value();
-        if (key == keyOf('Q') || key == keyOf('H')) return key == keyOf('H');
+        if (key == keyOf('Q')) return false;
+        if (key == keyOf('H')) {
+            machine.terminal.handOver(true);
+            return true;
+        }
         if (key == keyOf('S')) runShell(machine, std::nullopt);
         if (key == keyOf('C')) runShell(machine, "echo sleeping; sleep 100");
         log += " " + std::to_string(static_cast<int>(key));
@@ -57,7 +63,8 @@ bool listKeys(Machine machine, const std::string& title) {
 int main(int argc, char** argv) {
     using namespace kova;
     try {
-        const bool handOver = listKeys(LinuxMachine().machine(), argc > 1 ? argv[1] : "Probe");
+        const bool handOver =
+            listKeys(LinuxMachine().machine(), argc > 1 ? argv[1] : "Probe", argc > 2 ? argv[2] : nullptr);
         if (handOver) replaceProgram(argv[0], {"Successor"});
         return 0;
     } catch (const HangUp& hangUp) {
