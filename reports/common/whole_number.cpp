@@ -14,7 +14,8 @@ namespace {
 // Below this a double holds every whole number, and numFmt's rounding leaves it as it is.
 constexpr double exactBelow = 1e15;
 
-/// What fitted(text, field's width) gives, in place.
+}  // namespace
+
 void placeFitted(std::span<char> field, std::string_view text) {
     if (text.size() > field.size()) {
         std::ranges::fill(field, '*');
@@ -24,8 +25,6 @@ void placeFitted(std::span<char> field, std::string_view text) {
     std::ranges::fill(field.first(blanks), ' ');
     std::ranges::copy(text, field.begin() + blanks);
 }
-
-}  // namespace
 
 bool placeWholeNumber(std::span<char> field, double value) {
     if (!(value >= 0 && value < exactBelow)) return false;

@@ -36,7 +36,7 @@ double dolDecValue(double amount, int width, const MoneyFormat& format,
 /// The text of dolDec in place, with its value, for reports that write an amount on every line. The room
 /// holds the digit or two by which an amount may be wider than the widest width.
 struct MoneyText : PlacedText<42> {
-    /// The widest width that one is made for.
+    /// The largest width that dolDecText takes.
     static constexpr int mostWidth = 40;
 
     double value = 0;
