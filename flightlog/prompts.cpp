@@ -50,6 +50,7 @@ void frameTitle(Console& console, int col, std::string_view title) {
 
 void flogMsg(Console& console, std::string_view text, int row, Ink ink, MessageWait wait) {
     const Window saved(console, rows(row, statusRow));
+    const Console::MessageInSight message(console, row);
     console.printLine(row, ink, text);
     console.beep();
     // On line 25 the prompt would take the message's place.

@@ -138,7 +138,7 @@ bool MemberTimesPage::passesCheck(int field) {
     const std::string_view stored = current_[rowFields[field - 1].place];
     if (entry.text == stored && field != codeField) return true;
     if (form_.fldCheck({.number = field}) != Verdict::Refused) return true;
-    station_.console.getKey();
+    station_.console.messageKey();
     entry.setText(stored);
     return false;
 }

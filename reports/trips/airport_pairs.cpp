@@ -18,6 +18,7 @@
 #include "reports/common/whole_number.h"
 #include "reports/common/work_records.h"
 #include "reports/selection/prompts.h"
+#include "toolkit/values/print_pattern.h"
 
 namespace kova {
 namespace {
@@ -268,16 +269,34 @@ void pageHeading(PageWriter& out) {
     out.line(repeated('-', reportWidth));
 }
 
+/// "TOTALS" and the figures for all pairs, each ending at the column that "TOTALS", 11 blanks and the pattern
+/// "###### ######        ###### ###### ###### ###### &      #########" give it. A figure wider than its
+/// place, or pushed along by the one before it, stays whole and takes up the blanks after it, so that the
+/// figures after it keep their columns.
+std::string totalsLine(const PageWriter& out, const Traffic& total) {
+    struct Figure {
+        std::string text;
+        int lastCol;
+    };
+    const auto whole = [](double value) { return printUsing("#", {value}); };
+    const std::array figures{Figure{whole(total.passengerFlights), 23},
+                             Figure{whole(total.passengers), 30},
+                             Figure{whole(total.ferryFlights), 44},
+                             Figure{whole(total.otherFlights), 51},
+                             Figure{whole(total.flights()), 58},
+                             Figure{whole(total.distance), 65},
+                             Figure{trim(out.timeText(total.hours(), 6)), 72},
+                             Figure{whole(total.fuel), 87}};
+    std::string line = "TOTALS";
+    for (const auto& [text, lastCol] : figures) {
+        const int gap = std::max(lastCol - lengthOf(line) - lengthOf(text), 1);
+        line.append(blanks(gap)).append(text);
+    }
+    return line;
+}
+
 void writeTotals(PageWriter& out, const Traffic& total) {
-    // A time of ten thousand hours and more takes the blanks after it, and the fuel stays in its column.
-    constexpr int timeAndGap = 12;
-    const std::string time = out.timeText(total.hours(), 6);
-    out.line().text("TOTALS").at(PairRec::passengerFlights.position + 1);
-    out.pattern("###### ######        ###### ###### ###### ######",
-                {total.passengerFlights, total.passengers, total.ferryFlights, total.otherFlights,
-                 total.flights(), total.distance});
-    out.text(" ").text(time).text(blanks(std::max(timeAndGap - lengthOf(time), 1)));
-    out.pattern("#########", {total.fuel}).endLine().line();
+    out.line().line(totalsLine(out, total)).line();
     out.pattern("Avg. Load Factor        =####.#", {ratio(total.passengers, total.passengerFlights)})
         .endLine();
     out.text("Avg. Trip Time (hrs)    =").line(out.timeText(total.averageHours(), 7));

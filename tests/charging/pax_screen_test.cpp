@@ -91,7 +91,7 @@ TEST_F(PaxScreen, KeepsATypedChargeAndDepartmentWithAnyDecimalCharacter) {
 TEST_F(PaxScreen, TakesATypedChargeOnlyAsItIsStored) {
     begin();
     user.presses(Key::Enter).fills("BAKER", "C", "U", "").presses(Key::Esc).fills("", "", "1234567");
-    EXPECT_EQ(screen.row(25), "CENTS WOULD BE LOST = 12345.67 (Largest with cents 9999.99, ESC to re-enter)");
+    EXPECT_EQ(screen.row(25), "CENTS WOULD BE LOST = 12345.67 (Largest 9999.99, ESC to re-enter)");
     user.presses(Key::F4);
     EXPECT_EQ(screen.at(17, 71, 7), "1234567");
     EXPECT_EQ(screen.cursor().col, 71);

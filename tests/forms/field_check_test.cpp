@@ -81,7 +81,7 @@ TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
         {FieldKind::Money, "12345678",
          "AMOUNT TOO LARGE = 123456.78 (Press ESC to re-enter amount or F10 to Quit)"},
         {sixDigitMoney, "1234567",
-         "CENTS WOULD BE LOST = 12345.67 (Largest with cents 9999.99, ESC to re-enter)"},
+         "CENTS WOULD BE LOST = 12345.67 (Largest 9999.99, ESC to re-enter or F10 to Quit)"},
     };
     for (const auto& [kind, typed, message] : cases) {
         build({{1, 10, 8, kind}, {2, 10, 1, FieldKind::Text}}, "00X");
@@ -94,6 +94,25 @@ TEST_F(FieldChecks, ABadEntryIsExplainedAndNeverGetsThrough) {
         user.presses(Key::Esc, Key::Enter);
         EXPECT_EQ(current(), 2);
         EXPECT_EQ(screen.row(25), "KEYS");
+    }
+}
+
+TEST_F(FieldChecks, ARefusalNamesF10OnlyWhereItGetsTheUserOut) {
+    const std::tuple<std::string_view, std::string_view> cases[] = {
+        {"0000000002", " (Press ESC to re-enter amount or F10 to Quit)"},
+        {"0000000003", " (Press ESC to re-enter amount or F10 to Quit)"},
+        {"0000000004", " (Press ESC to re-enter amount or F10 to Quit)"},
+        {"0000000000", " (Press ESC to re-enter amount)"},
+        {"0000000001", " (Press ESC to re-enter amount)"},
+        {"000000000X", " (Press ESC to re-enter amount)"},
+    };
+    for (const auto& [mask, keys] : cases) {
+        build({{1, 10, 8, FieldKind::Money}, {2, 10, 1, FieldKind::Text}}, mask);
+        run();
+        user.presses("12345678", Key::Enter);
+        EXPECT_EQ(screen.row(25), join("AMOUNT TOO LARGE = 123456.78", keys)) << mask;
+        user.presses(Key::F10);
+        EXPECT_EQ(finished(), keys.ends_with("F10 to Quit)")) << mask;
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(CostScreen, TakesACostOnlyAsItIsStored) {
         const SCOPED_TRACE(typed);
         if (stored == 0) {
             EXPECT_THAT(screen.row(25),
-                        StartsWith(decimals > 0 ? "CENTS WOULD BE LOST = " : "AMOUNT WOULD BE ROUNDED = "));
+                        StartsWith(decimals > 0 ? "CENTS WOULD BE LOST = " : "DIGITS WOULD BE LOST = "));
             user.presses(Key::F4, Key::F10);
         } else {
             user.presses(Key::F4);
@@ -83,6 +83,21 @@ TEST_F(CostScreen, TakesACostOnlyAsItIsStored) {
     EXPECT_EQ(screen.cursor().row, 11);
     user.presses(Key::Esc).fills("999999").presses(Key::F1);
     EXPECT_EQ(trip().leg(1).extension.amount(TripXLeg::costItem(2)), 9'999.99);
+}
+
+// F10 leaves the trip's costs only from an entry that its check has passed.
+TEST_F(CostScreen, ARefusedAmountNamesOnlyTheKeysThatWorkHere) {
+    enter(flown("NN"), LogMode::Modify);
+    passes(1);
+    user.presses("12345678", Key::Enter);
+    EXPECT_EQ(screen.row(25), "AMOUNT TOO LARGE = 123456.78 (Press ESC to re-enter amount)");
+    user.presses(Key::F10);
+    EXPECT_FALSE(finished());
+    EXPECT_EQ(screen.row(25), "AMOUNT TOO LARGE = 123456.78 (Press ESC to re-enter amount)");
+    user.presses(Key::Esc, "1234567", Key::Enter);
+    EXPECT_EQ(screen.row(25), "CENTS WOULD BE LOST = 12345.67 (Largest 9999.99, ESC to re-enter)");
+    user.presses(Key::Esc, Key::F10);
+    EXPECT_TRUE(finished());
 }
 
 TEST_F(CostScreen, GoesNoFurtherWithoutLegs) {

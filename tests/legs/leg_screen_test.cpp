@@ -275,11 +275,11 @@ TEST_F(LegScreen, TakesAFuelCostOnlyAsItIsStored) {
     };
     for (const auto& [decimals, typed, stored, message] : std::initializer_list<Case>{
              {2, "1234567", 0,
-              "CENTS WOULD BE LOST = 12345.67 (Largest with cents 9999.99, ESC to re-enter)"},
+              "CENTS WOULD BE LOST = 12345.67 (Largest 9999.99, ESC to re-enter or F10 to Quit)"},
              {2, "999999", 9'999.99, ""},
              {2, "12345.6", 12'345.6, ""},
              {0, "1234567", 0,
-              "AMOUNT WOULD BE ROUNDED = 1234567 (Largest kept whole 999999, ESC to re-enter)"},
+              "DIGITS WOULD BE LOST = 1234567 (Largest 999999, ESC to re-enter or F10 to Quit)"},
              {0, "123456", 123'456, ""},
              {0, "1234560", 1'234'560, ""},
          }) {

@@ -162,6 +162,29 @@ TEST_F(CrewScreen, F10StoresNoDutyEntryThatItsCheckRefuses) {
     }
 }
 
+// An unknown code brings slot 1's times into its slot, as a known one would; when it is taken back, by F10 or
+// by Esc, the times go with it.
+TEST_F(CrewScreen, ARefusedCodeThatIsTakenBackTakesTheTimesThatItBrought) {
+    for (const std::vector<Key>& takenBack :
+         {std::vector{Key::F10}, std::vector{Key::Esc, Key::Enter, Key::F10}}) {
+        Trip trip = crewedTrip();
+        trip.header.set(TripHdr::dutyOn(1), 700);
+        trip.header.set(TripHdr::dutyOff(1), 1800);
+        trip.header.set(TripHdr::dutyTime(1), 1100);
+        enter(trip);
+        user.presses(Key::Down, Key::Down, "ZZZ", Key::F10);
+        EXPECT_THAT(screen.row(25), StartsWith("Cannot find CREWMEMBER ID = ZZZ"));
+        EXPECT_EQ(screen.at(10, 53, 5) + screen.at(10, 60, 5) + screen.at(10, 67, 5), " 7:0018:0011:00");
+
+        for (const Key key : takenBack) user.presses(key);
+        EXPECT_EQ(next, EntryScreen::Done);
+        EXPECT_EQ(screen.at(10, 53, 5) + screen.at(10, 60, 5) + screen.at(10, 67, 5), blanks(15));
+        EXPECT_EQ(header().bytes().substr(41, 10), header().bytes().substr(51, 10))
+            << "slot 3 as empty as slot 4";
+        EXPECT_EQ(header()[TripHdr::dutyOn(2)], 700) << "a known code keeps what it brought";
+    }
+}
+
 TEST_F(CrewScreen, GivesAGridToATripOfTheOlderLayout) {
     Trip trip = crewedTrip();
     trip.header.blank(TripHdr::gridMark);

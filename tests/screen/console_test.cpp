@@ -97,6 +97,33 @@ TEST_F(KeyReader, TheStandardWaitsPromptOnTheLastLine) {
     EXPECT_THAT(calls, ElementsAre());
 }
 
+// Each way of waiting for the key that a message on line 25 asks for.
+TEST_F(KeyReader, AMessageThatWaitsForItsKeyTakesTheNoticesPlaceUntilTheKey) {
+    constexpr std::string_view notice = "USER ANN Calling you....Press ALT R to answer!";
+    struct Wait {
+        std::function<void(Console&)> wait;
+        std::string_view seen;
+        Key key;
+    };
+    for (const auto& [wait, seen, key] : {
+             Wait{[](Console& console) { console.messageKey(); }, "Refused.  Press a key.", Key::Space},
+             Wait{[](Console& console) { console.inChar(25, 30, "YN"); }, "Refused.  Press a key.",
+                  keyOf('n')},
+             Wait{[](Console& console) { console.anyKeyWait(); }, "Press any key to continue...", Key::Space},
+             Wait{[](Console& console) { console.f1F10Wait(); }, "PRESS F1 WHEN READY TO CONTINUE", Key::F1},
+         }) {
+        console.showNotice(Clr::Frame, notice);
+        console.printLine(25, Clr::Error, "Refused.  Press a key.");
+        start([&] {
+            wait(console);
+            console.getKey();
+        });
+        EXPECT_THAT(shown.row(25), StartsWith(seen));
+        user.presses(key);
+        EXPECT_EQ(shown.row(25), notice) << seen;
+    }
+}
+
 TEST_F(KeyReader, LongWorkSeesEscapeAndKeepsOtherKeys) {
     console.plsWait();
     EXPECT_EQ(shown.at(25, 69, 12), " Please Wait");

@@ -85,6 +85,15 @@ TEST_F(Calls, TheNoticeStaysWhateverKeysArePressedUntilTheCallIsAnswered) {
     EXPECT_EQ(bobSees.row(25), "Press F1 to HANG UP");
 }
 
+TEST_F(Calls, AMessageThatWaitsForAKeyShowsInTheNoticesPlaceUntilTheKey) {
+    const ScreenView bobSees{bob.terminal.shown};
+    user.presses(Key::AltT, Key::Enter);
+    bob.user.waits(3100ms).presses(Key::F2, Key::F1, Key::F3).fills("n 1");
+    EXPECT_THAT(bobSees.row(25), StartsWith("Registrations name files: blanks and "));
+    bob.user.presses(Key::Space);
+    EXPECT_EQ(bobSees.row(25), "USER ANN Calling you....Press ALT R to answer!");
+}
+
 TEST_F(Calls, HangingUpBeforeTheAnswerTakesTheNoticeAway) {
     const ScreenView bobSees{bob.terminal.shown};
     user.presses(Key::AltT, Key::Enter);

@@ -122,6 +122,38 @@ TEST_F(AirportPairs, KeepsALongTotalTimeWholeAndTheFuelInItsColumn) {
                             "       336000"));
 }
 
+// Legs of the longest distance and fuel that a leg holds, and of 23:59: in May 40 legs, a million miles; in
+// June 420 legs, which make the distance, the time and the fuel wider than their places.
+TEST_F(AirportPairs, KeepsTotalsWiderThanTheirPlacesWholeAndTheFiguresAfterThemInTheirColumns) {
+    const auto longestLegs = [](TripKeep& books, NumericDate date, int trips) {
+        for (int log = 0; log < trips; ++log) {
+            TripBuilder trip(date, decimalText(10 + log));
+            for (int leg = 0; leg < maxLegs; ++leg) {
+                trip.leg("KTEB", "KBED", 32767).times(0, 0, 2359, 2359).fuelBurned(32767, 0);
+            }
+            trip.save(books, "N300KV");
+        }
+    };
+    keepBooks([&](TripKeep& books) {
+        longestLegs(books, 900502, 2);
+        longestLegs(books, 900602, 21);
+    });
+    struct Case {
+        std::string_view first, last, totals;
+    };
+    for (const auto& [first, last, totals] :
+         {Case{"5/1/90", "5/31/90",
+               "TOTALS               40      0             0      0     40 1310680 959:20       1310680"},
+          Case{"6/1/90", "6/30/90",
+               "TOTALS              420      0             0      0    420 13762140 10073:00   13762140"}}) {
+        start([&] { aptPairRpt(app, "Airport Pair Analysis"); });
+        chooses({"N300KV"});
+        entersRange(first, last);
+        EXPECT_THAT(linesWith("TOTALS"), ElementsAre(totals)) << "the fuel ends at column 87";
+        user.presses(Key::F10);
+    }
+}
+
 /// A code and the same code with its "K" left out, however either is padded, share a key; others do not.
 // Keys that crowd into few places, 0 among them, through several growths of the table or none when it is made
 // with room for them: each value is the sum of what was added to its key, and the keys come back in the order

@@ -204,6 +204,7 @@ std::string failureText(const DiskError& error) {
 void showFailure(Console& console, const DiskError& error) {
     constexpr std::string_view prompt = " Press any key...";
     const Window line(console, rows(statusRow, statusRow));
+    const Console::MessageInSight message(console);
     console.beep();
     console.printLine(statusRow, whiteOnRed,
                       join(leftJustify(failureText(error), screenColumns - lengthOf(prompt)), prompt));

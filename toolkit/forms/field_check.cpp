@@ -8,13 +8,18 @@
 namespace kova {
 namespace {
 
+/// What a message says of the keys that get the user out of a refused entry: Esc always, and F10 where it
+/// leaves the form.
+std::string reentryKeys(std::string_view escape, bool f10Quits) {
+    return join(escape, f10Quits ? " or F10 to Quit)" : ")");
+}
+
 /// Why an amount is refused that its stored digits would round.
-std::string roundedAmountMessage(std::string_view amount, const MoneyFormat& format) {
+std::string roundedAmountMessage(std::string_view amount, const MoneyFormat& format, bool f10Quits) {
     const bool hasCents = format.dolDecimals != 0;
     const Money most = dolDec(mostKeptToTheCent(format), screenColumns, format, Decimals::Forced);
-    return join(hasCents ? "CENTS WOULD BE LOST = " : "AMOUNT WOULD BE ROUNDED = ", amount,
-                hasCents ? " (Largest with cents " : " (Largest kept whole ", trim(most.text),
-                ", ESC to re-enter)");
+    return join(hasCents ? "CENTS WOULD BE LOST = " : "DIGITS WOULD BE LOST = ", amount, " (Largest ",
+                trim(most.text), ", ", reentryKeys("ESC to re-enter", f10Quits));
 }
 
 /// Gives one field its value and its normal text. A refused entry stays as it was typed, unless the check is
@@ -50,6 +55,9 @@ private:
         return valid;
     }
 
+    /// Whether the messages may tell the user that F10 leaves a refused entry.
+    bool f10Quits() const { return form_.leavesRefusedEntry(Key::F10); }
+
     void complain(std::string_view message, bool beep = true) {
         if (quiet_) return;
         console_.printLine(statusRow, Clr::Error, message);
@@ -63,10 +71,10 @@ private:
         const Money amount = dolIn(field().text, format);
         if (lengthOf(amount.text) > field().length) {
             // Shown cut, it would be another amount than the one kept.
-            complain(join("AMOUNT TOO LARGE = ", trim(amount.text),
-                          " (Press ESC to re-enter amount or F10 to Quit)"));
+            complain(join("AMOUNT TOO LARGE = ", trim(amount.text), " (",
+                          reentryKeys("Press ESC to re-enter amount", f10Quits())));
         } else if (field().type == sixDigitMoney && !keptToTheCent(amount.value, format)) {
-            complain(roundedAmountMessage(trim(amount.text), format));
+            complain(roundedAmountMessage(trim(amount.text), format, f10Quits()));
         } else {
             return take(amount.value, amount.text);
         }

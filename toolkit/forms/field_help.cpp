@@ -41,7 +41,7 @@ void apologise(Console& console) {
     console.printLine(statusRow, Clr::Error, " NO HELP AVAILABLE FOR THIS FIELD. PRESS A KEY TO CONTINUE.");
     console.beep();
     console.cursorOn();
-    console.getKey();
+    console.messageKey();
 }
 
 }  // namespace

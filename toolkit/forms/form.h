@@ -151,6 +151,10 @@ public:
     /// Draws a field's message or help topic.
     void showPrompt(int number);
 
+    /// Whether a function key gets the user out of a field whose entry has just been refused, at once or by
+    /// taking the entry back.
+    bool leavesRefusedEntry(Key key) const;
+
     Console& console() { return console_; }
     FormHooks& hooks() { return hooks_ != nullptr ? *hooks_ : noHooks_; }
 

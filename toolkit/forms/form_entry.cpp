@@ -274,6 +274,11 @@ private:
 
 }  // namespace
 
+bool Form::leavesRefusedEntry(Key key) const {
+    const char rule = maskAt(keyMask, functionNumber(key));
+    return rule == leaveAtOnce || rule == settleAndStore || rule == settleOnly;
+}
+
 FormExit Form::fldEntry(int start) {
     return FormEntry(*this).run(start);
 }

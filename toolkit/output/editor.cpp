@@ -218,7 +218,7 @@ private:
         const Window keyLine(console_, rows(statusRow, statusRow));
         console_.beep();
         console_.printLine(statusRow, Clr::Help, "FUNCTION NOT PERMITTED...PRESS ANY KEY TO CONTINUE");
-        console_.getKey();
+        console_.messageKey();
     }
 
     bool save() {
@@ -238,7 +238,7 @@ private:
             "Another station has saved this text meanwhile. Its new lines are now at the end.");
         console_.printLine(statusRow, Clr::Error,
                            "Nothing is saved yet. Press any key, then F1 to save them with yours.");
-        console_.getKey();
+        console_.messageKey();
     }
 
     void print() {

@@ -55,7 +55,7 @@ std::optional<TextWriter> rptToFile(Console& console, Files& files) {
     if (!name) return std::nullopt;
     if (name->empty() || contains(*name, ' ')) {
         console.printAt(statusRow, 1, Clr::Frame, " Improper file name : " + *name);
-        console.getKey();
+        console.messageKey();
         return std::nullopt;
     }
     console.printLine(statusRow, Clr::Status, "WRITING REPORT TO " + *name + "  HIT <ESC> KEY TO TERMINATE.");

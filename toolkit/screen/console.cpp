@@ -185,6 +185,7 @@ void Console::lookAtNextCall() {
 }
 
 char Console::inChar(int row, int col, std::string_view allowed) {
+    const MessageInSight question(*this, row);
     locate(row, col);
     cursorOn();
     while (true) {
@@ -200,7 +201,13 @@ char Console::inChar(int row, int col, std::string_view allowed) {
     }
 }
 
+Key Console::messageKey() {
+    const MessageInSight message(*this);
+    return getKey();
+}
+
 void Console::anyKeyWait() {
+    const MessageInSight prompted(*this);
     constexpr std::string_view prompt = "Press any key to continue...";
     printLine(statusRow, Clr::Note, prompt);
     locate(statusRow, lengthOf(prompt) + 1);
@@ -209,6 +216,7 @@ void Console::anyKeyWait() {
 }
 
 Key Console::f1F10Wait() {
+    const MessageInSight prompted(*this);
     constexpr std::string_view prompt = "PRESS F1 WHEN READY TO CONTINUE   OR   F10 TO QUIT";
     printLine(statusRow, Clr::Prompt, prompt);
     locate(statusRow, lengthOf(prompt) + 1);
@@ -246,7 +254,7 @@ void Console::showNotice(Ink ink, std::string_view text) {
 }
 
 void Console::show() {
-    if (notice_) {
+    if (notice_ && messagesInSight_ == 0) {
         Frame noticed = frame();
         std::ranges::copy(*notice_, noticed.cells.end() - screenColumns);
         terminal_.show(noticed);

@@ -67,8 +67,10 @@ public:
     /// reads next.
     bool escapeWithin(std::chrono::milliseconds limit);
     /// Waits at a place for one of the allowed characters, in either case; echoes and returns it in upper
-    /// case.
+    /// case. A question on line 25 stays in sight meanwhile, as a message does.
     char inChar(int row, int col, std::string_view allowed);
+    /// Waits for the key that a message on line 25 asks for, with the message in sight.
+    Key messageKey();
 
     /// "Press any key to continue..." on line 25, and the wait for it.
     void anyKeyWait();
@@ -84,6 +86,26 @@ public:
     /// no part of the screen, so nothing that saves and restores the screen keeps it.
     void showNotice(Ink ink, std::string_view text);
     void removeNotice() { notice_.reset(); }
+
+    /// While one lives for a message on line 25, that line shows as it is drawn, in place of a notice: the
+    /// message waits for its key. The notice comes back once the last one has gone. A message on another row
+    /// needs none.
+    class MessageInSight {
+    public:
+        explicit MessageInSight(Console& console, int row = statusRow)
+            : console_(console), counted_(row == statusRow) {
+            if (counted_) ++console_.messagesInSight_;
+        }
+        ~MessageInSight() {
+            if (counted_) --console_.messagesInSight_;
+        }
+        MessageInSight(const MessageInSight&) = delete;
+        MessageInSight& operator=(const MessageInSight&) = delete;
+
+    private:
+        Console& console_;
+        bool counted_;
+    };
 
     /// Shows the date and time in the menu bar's top line while the key reader waits, or stops doing so.
     void showClock(bool shown) { clockShown_ = shown; }
@@ -120,6 +142,7 @@ private:
     std::deque<Key> typedAhead_;  ///< taken from the terminal, and not yet asked for
 
     std::optional<std::array<Cell, screenColumns>> notice_;
+    int messagesInSight_ = 0;
 
     std::chrono::milliseconds lastShown_{};
     bool plsWaitShown_ = false;  ///< since the last wait

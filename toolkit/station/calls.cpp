@@ -59,6 +59,7 @@ bool phone(Station& station, int user) {
     Peers& peers = station.peers;
     peers.setPartner(user, peers.ownNumber());
     const std::string line = "Phoning USER " + nameOf(peers.get(user)) + "....Press F1 to HANG UP";
+    const Console::MessageInSight message(station.console);
     station.console.printLine(statusRow, Clr::Frame, line);
 
     auto lastRing = station.machine.clock.ticks();
@@ -85,6 +86,7 @@ public:
         userPanes();
         console_.printLine(statusRow, Clr::Frame, "Press F1 to HANG UP");
         if (talk() == HungUp::Partner) {
+            const Console::MessageInSight message(console_);
             announce(console_, "USER HUNG UP, PRESS ANY KEY TO CONTINUE");
             console_.rawKey();
         }
@@ -194,6 +196,7 @@ bool userCall(Station& station) {
         // They may have signed off, or taken another call, while the list was open.
         if (station.peers.get(*user).isFree()) return phone(station, *user);
     }
+    const Console::MessageInSight message(station.console);
     announce(station.console, "No USERS Available to call....Press Any Key to Continue");
     station.console.rawKey();
     return false;

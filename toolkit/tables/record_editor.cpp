@@ -183,7 +183,7 @@ std::optional<std::string> askRecord(Console& console, Table& table, const Table
 void refuseEntry(Console& console, std::string_view message) {
     console.beep();
     console.printLine(statusRow, Clr::Error, message);
-    console.getKey();
+    console.messageKey();
 }
 
 std::string duplicateMessage(const TableView& view) {

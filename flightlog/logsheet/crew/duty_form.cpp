@@ -11,6 +11,8 @@ namespace {
 
 /// The fields of one slot.
 enum SlotField { Code = 1, DutyOn, DutyOff, DutyTime, PositionDigit };
+/// What another slot takes from slot 1.
+constexpr std::array<SlotField, 4> sharedFields{DutyOn, DutyOff, DutyTime, PositionDigit};
 
 /// Slot 1; the others stand below it.
 constexpr std::array<FieldDef, PositionDigit> slotFields{{
@@ -65,6 +67,7 @@ DutyForm::DutyForm(const Logsheet& sheet)
 Key DutyForm::edit() {
     for (int slot = 1; slot <= crewSlots; ++slot) crewNameRow(slot);
     const Key key = form_.fldInput();
+    returnBroughtTimes();  // the way out may have taken back a refused code
     form_.cover();
     return key;
 }
@@ -111,6 +114,7 @@ Verdict DutyForm::fldValidate(Form& /*form*/, const CheckedField& field) {
 Verdict DutyForm::fldCalc(Form& /*form*/, const CheckedField& field) {
     const int slot = slotOf(field.number);
     if (field.number == fieldOf(slot, Code) && slot > 1) {
+        returnBroughtTimes();
         copyFirstSlot(slot, form_[field.number].text != field.oldText);
     }
     if (field.number == fieldOf(slot, DutyOn) || field.number == fieldOf(slot, DutyOff)) {
@@ -128,13 +132,37 @@ void DutyForm::crewNameRow(int slot) {
 
 /// A crew mostly shares its duty times. Merely passing a code never overwrites what has been typed beside it.
 void DutyForm::copyFirstSlot(int slot, bool codeChanged) {
-    constexpr std::array shared{DutyOn, DutyOff, DutyTime, PositionDigit};
     const auto isEmpty = [&](SlotField which) { return form_[fieldOf(slot, which)].isBlank(); };
-    if (isEmpty(Code) || !isEmpty(DutyTime) || !(codeChanged || std::ranges::all_of(shared, isEmpty))) return;
-    for (const SlotField which : shared) {
-        const Field& first = form_[fieldOf(1, which)];
-        form_[fieldOf(slot, which)].setValue(first.value, first.text);
-        form_.showBracketed(fieldOf(slot, which));
+    if (isEmpty(Code) || !isEmpty(DutyTime) || !(codeChanged || std::ranges::all_of(sharedFields, isEmpty))) {
+        return;
+    }
+    const std::string& code = form_[fieldOf(slot, Code)].text;
+    if (!findCrew(program_.crew, code)) brought_ = {.slot = slot, .code = code, .replaced = timesOf(slot)};
+    setTimes(slot, timesOf(1));
+}
+
+/// A code that is no crewmember's is refused, and when it goes from its slot, the times that it brought go
+/// too.
+void DutyForm::returnBroughtTimes() {
+    if (!brought_ || form_[fieldOf(brought_->slot, Code)].text == brought_->code) return;
+    setTimes(brought_->slot, brought_->replaced);
+    brought_.reset();
+}
+
+DutyForm::SlotTimes DutyForm::timesOf(int slot) const {
+    SlotTimes times;
+    std::ranges::transform(sharedFields, times.begin(), [&](SlotField which) {
+        const Field& field = form_[fieldOf(slot, which)];
+        return FieldEntry{field.value, field.text};
+    });
+    return times;
+}
+
+void DutyForm::setTimes(int slot, const SlotTimes& times) {
+    for (std::size_t place = 0; place < sharedFields.size(); ++place) {
+        const int number = fieldOf(slot, sharedFields.at(place));
+        form_[number].setValue(times.at(place).value, times.at(place).text);
+        form_.showBracketed(number);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,20 @@ public:
     std::vector<std::string> pickList() const;
 
 private:
+    /// The value and text of a field.
+    struct FieldEntry {
+        double value = 0;
+        std::string text;
+    };
+    /// The fields of a slot that it takes from slot 1: duty on, duty off, duty time and position digit.
+    using SlotTimes = std::array<FieldEntry, 4>;
+    /// Slot 1's times in another slot, brought there by a code that is no crewmember's.
+    struct BroughtTimes {
+        int slot = 0;
+        std::string code;
+        SlotTimes replaced;  ///< what the slot held before
+    };
+
     Verdict fldValidate(Form& form, const CheckedField& field) override;
     Verdict fldCalc(Form& form, const CheckedField& field) override;
 
@@ -31,12 +47,16 @@ private:
     /// Shows the name and title of a slot's crewmember.
     void crewNameRow(int slot);
     void copyFirstSlot(int slot, bool codeChanged);
+    void returnBroughtTimes();
+    SlotTimes timesOf(int slot) const;
+    void setTimes(int slot, const SlotTimes& times);
     void workOutDutyTime(int slot);
 
     TripKeep& program_;
     CrewHooks crewHooks_;
     TableCodes crewCodes_;
     Form form_;
+    std::optional<BroughtTimes> brought_;
 };
 
 }  // namespace kova
