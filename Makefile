@@ -5,7 +5,7 @@ SEEDS ?= 100
 SOURCES = $(shell find toolkit records flightlog reports tools sample tests bench -name '*.h' -o -name '*.cpp')
 BUILD_PACKAGES = g++ cmake libncurses-dev
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux ncurses-term clang-format \
-    xvfb xdotool xterm rxvt-unicode stterm
+    xvfb xdotool xterm rxvt-unicode stterm cups cups-filters poppler-utils
 
 MAKEFLAGS += --no-print-directory
 .PHONY: all run demo test bench sanitize soak tidy format clean

@@ -24,5 +24,7 @@ void installUsers(Files& files, const Source& source);
 std::string packAircraftTypes(const Source& source);
 /// The bytes of a sign-on block.
 std::string packSignOn(const Source& source);
+/// The bytes of a printer code file. A control string that the source does not name is the usual one.
+std::string packPrinterCodes(const Source& source);
 
 }  // namespace kova

@@ -42,6 +42,11 @@ int signOnCommand(Arguments arguments, std::ostream& /*errors*/) {
     return EXIT_SUCCESS;
 }
 
+int codesCommand(Arguments arguments, std::ostream& /*errors*/) {
+    saveFile(arguments[0], packPrinterCodes(loadSource(arguments[1])));
+    return EXIT_SUCCESS;
+}
+
 constexpr std::string_view introduction =
     R"(Makes the files that KOVA needs from plain text. Run it in the data directory.
 FILE is UTF-8 text, or "-" for standard input. Blank lines and lines that begin
@@ -113,6 +118,15 @@ constexpr std::string_view signOnFormat = R"(
                                   OPSTALLY, DUTYBOOK, or a right from 1 to 39
 )";
 
+constexpr std::string_view codesFormat = R"(
+    Writes a printer's control strings to OUTPUT: PRTCODES for LPT1, PRTCODES.2
+    to PRTCODES.4 for the others. Each line names one and gives its bytes in
+    hexadecimal; a string without bytes sends nothing:
+      bold-on = 1B 45
+    The names are form-feed, compressed-on, compressed-off, bold-on, bold-off,
+    underline-on and underline-off. A string not named is the usual ESC/P one.
+)";
+
 constexpr std::string_view screensFormat = R"(
     Builds the screen library from sources in the format of screens/README.md.
 )";
@@ -136,6 +150,7 @@ constexpr std::array commands{
     Command{"spreadsheet", "FILE", 1, spreadsheetFormat, installCommand<installSpreadsheet>},
     Command{"users", "FILE", 1, usersFormat, installCommand<installUsers>},
     Command{"signon", "OUTPUT FILE", 2, signOnFormat, signOnCommand},
+    Command{"codes", "OUTPUT FILE", 2, codesFormat, codesCommand},
     Command{"screens", "OUTPUT [FILE...]", 1, screensFormat, screensCommand},
 };
 

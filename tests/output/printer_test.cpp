@@ -16,7 +16,16 @@ protected:
         start([this] { printed = printer.prtFile("T094845.RPT"); });
     }
 
+    /// Lets a real command take as long as it needs before the job goes on.
+    void awaitCommand() {
+        for (int look = 0; look < 600 && !finished() && contains(screen.row(25), "Please Wait"); ++look) {
+            terminal.timeOut();
+        }
+    }
+
     bool printed = false;
+    PosixPrinters realPorts{data.path()};
+    Printer realPrinter{console, files, realPorts, settings};
 };
 
 TEST_F(PrinterTest, WithoutACodeFileTheStandardStringsHoldAndNothingIsCreated) {
@@ -60,6 +69,25 @@ TEST_F(PrinterTest, AFileIsPrintedThroughTheDeviceOrThroughThePort) {
     startPrinting("one  \r\ntwo\r\n");
     EXPECT_EQ(printers.printed[1], "one\r\n\0two\r\n\0"s);
     EXPECT_EQ(printers.jobsFinished, 2);
+}
+
+TEST_F(PrinterTest, APagePrinterGetsNoLineEndAfterTheLastFormFeed) {
+    const PrinterCodes plainText{"\f", "", "", "", "", "", ""};
+    const struct {
+        const char* printer;
+        PrinterCodes codes;
+        std::string printed;
+    } cases[] = {
+        {"ESC/P", {}, "one\r\n\f\r\ntwo\r\n\f\r\n"},
+        {"plain text", plainText, "one\r\n\f\r\ntwo\r\n\f"},
+    };
+    for (const auto& each : cases) {
+        settings.prtCode = each.codes;
+        startPrinting("one\r\n\f\r\ntwo\r\n\f");
+        EXPECT_EQ(printers.printed[1], each.printed) << each.printer;
+    }
+    startPrinting("one\r\n");
+    EXPECT_EQ(printers.printed[1], "one\r\n");
 }
 
 TEST_F(PrinterTest, ARefusedLineIsExplainedAndSentAgain) {
@@ -142,6 +170,48 @@ TEST_F(PrinterTest, EscGivesUpWaitingForTheEndOfAJobAndSaysSo) {
     EXPECT_EQ(printers.printed[1], "one\r\n");
     EXPECT_EQ(printers.jobsFinished, 0);
     EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(PrinterTest, AJobThatACommandRefusedIsSentAgainWholeOnceTheUserHasReadWhy) {
+    const auto path = [this](const char* name) { return (data.path() / name).string(); };
+    const std::string refusal = "echo 'lp: Destination \"Q\" is not accepting jobs.' >&2; exit 1";
+    const struct {
+        std::string_view printer;
+        std::string_view refuses;
+    } queues[] = {{"reading the job first", "cat >/dev/null; "}, {"before it reads the job", ""}};
+    writeWork("SHEET.RPT", "one\r\ntwo\r\n");
+
+    for (const auto& queue : queues) {
+        std::filesystem::remove(path("MENDED"));
+        std::filesystem::remove(path("JOB"));
+        const std::string command = join("|if test -e ", path("MENDED"), "; then cat >", path("JOB"),
+                                         "; else ", queue.refuses, refusal, "; fi");
+        setenv("KOVA_LPT1", command.c_str(), 1);
+        start([this] {
+            console.printLine(statusRow, Clr::Status, "PRINTING");
+            printed = realPrinter.prtFile("SHEET.RPT");
+        });
+        awaitCommand();
+        EXPECT_EQ(printerMessage(), "Check Printer!") << queue.printer;
+        EXPECT_EQ(screen.row(25), "lp: Destination \"Q\" is not accepting jobs.");
+        data.write("MENDED", "");
+        user.presses(Key::Space);
+        awaitCommand();
+
+        EXPECT_TRUE(finished() && printed) << queue.printer;
+        EXPECT_EQ(data.read("JOB"), "one\r\ntwo\r\n");
+        EXPECT_EQ(screen.row(25), "PRINTING");
+    }
+
+    std::filesystem::remove(path("MENDED"));
+    start([this] { printed = realPrinter.prtFile("SHEET.RPT"); });
+    awaitCommand();
+    user.presses(Key::Esc);
+    unsetenv("KOVA_LPT1");
+    EXPECT_TRUE(finished());
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(printerMessage(), "");
+    EXPECT_EQ(data.read("JOB"), "one\r\ntwo\r\n") << "nothing more was printed";
 }
 
 TEST_F(PrinterTest, BothWaysReachARealFileAndARealCommand) {

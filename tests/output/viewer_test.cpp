@@ -135,23 +135,30 @@ TEST_F(ViewerTest, SortingReadsTheTextAnewAndLeavingClearsUp) {
 }
 
 TEST_F(ViewerTest, PrintsInEachStyleAndWidth) {
+    const PrinterCodes escP;
+    const PrinterCodes plainText{"\f", "", "", "", "", "", ""};
     const struct {
         ViewerStyle style;
         int width;
         bool compress;
+        const PrinterCodes& codes;
         std::string printed;
     } cases[] = {
-        {ViewerStyle::Sheet, 80, true, "\x12\r\nA\r\n\r\n\f\x12\r\n"},
-        {ViewerStyle::Sheet, 78, true, "\x12\r\nA\r\n\r\n\f\x12\r\n"},
-        {ViewerStyle::Sheet, 132, true, "\033F\x0F\r\nA\r\n\r\n\f\x12\r\n"},
-        {ViewerStyle::Report, 65, true, "       A\r\n\r\n\x12\033-0\f"},
-        {ViewerStyle::Report, 102, true, "\033F\x0F\r\n" + blanks(15) + "A\r\n\r\n\x12\033-0\f"},
-        {ViewerStyle::Report, 190, false, "   A\r\n\r\n\x12\033-0\f"},
+        {ViewerStyle::Sheet, 80, true, escP, "\x12\r\nA\r\n\r\n\f\x12\r\n"},
+        {ViewerStyle::Sheet, 78, true, escP, "\x12\r\nA\r\n\r\n\f\x12\r\n"},
+        {ViewerStyle::Sheet, 132, true, escP, "\033F\x0F\r\nA\r\n\r\n\f\x12\r\n"},
+        {ViewerStyle::Report, 65, true, escP, "       A\r\n\r\n\x12\033-0\f"},
+        {ViewerStyle::Report, 102, true, escP, "\033F\x0F\r\n" + blanks(15) + "A\r\n\r\n\x12\033-0\f"},
+        {ViewerStyle::Report, 190, false, escP, "   A\r\n\r\n\x12\033-0\f"},
+        // A page printer would feed a blank sheet out for a line end after the last form feed.
+        {ViewerStyle::Sheet, 132, true, plainText, "\r\nA\r\n\r\n\f"},
+        {ViewerStyle::Report, 102, true, plainText, "\r\n" + blanks(15) + "A\r\n\r\n\f"},
     };
     for (const auto& each : cases) {
         view.style = each.style;
         view.width = each.width;
         view.compress = each.compress;
+        settings.prtCode = each.codes;
         open("A  \r\n\r\n\f\r\n");
         user.presses(print, "N", print, "Y");
         EXPECT_EQ(printers.printed[1], each.printed);

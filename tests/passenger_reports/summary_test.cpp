@@ -1,4 +1,5 @@
 #include "tests/passenger_reports/pax_report_test.h"
+#include "tests/rig/page_printer.h"
 
 namespace kova::test {
 namespace {
@@ -29,6 +30,15 @@ TEST_F(PassengerSummary, HasCitiesAndNamesOnAWidePage) {
     setCompany<ReportOptions>(ReportOptions::rptPaxWidth, 'Y');
     runs(Key::F1);
     expectReport("passenger_reports/expected/summary_wide.txt");
+}
+
+TEST_F(PassengerSummary, PrintsItsWidePagesWholeOnAQueueForPlainText) {
+    fliesMay();
+    data.write("PRTCODES", readFile(binDirectory() / "PRTCODES.TXT"));
+    setCompany<ReportOptions>(ReportOptions::rptPaxWidth, 'Y');
+    runs(Key::F1);
+    user.presses(Key::F3, "Y");
+    expectWholePages(printers.printed[1], 3);
 }
 
 TEST_F(PassengerSummary, GroupsByDepartmentAcrossCompanies) {

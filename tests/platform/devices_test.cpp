@@ -90,6 +90,40 @@ TEST_F(Devices, ACommandThatRefusesDiesOrStallsIsAPrinterError) {
     EXPECT_EQ(printerAt(stalling, 20ms)->send(moreThanAPipeHolds).bits, PrinterStatus::timeOut);
 }
 
+TEST_F(Devices, ARefusedJobIsKeptAndGivenWholeToANewRunWithTheReasonForTheLastRefusal) {
+    const std::string words =
+        R"(printf 'lp: \033\tDestination \302\253Q\302\273 refus\303\251e \342\202\254\n\n' >&2)";
+    const auto port = printerAt("|if test -e " + path("mended") + "; then cat >" + path("job") +
+                                "; else cat >/dev/null; echo Sending; " + words + "; exit 1; fi");
+    EXPECT_TRUE(port->keepsJob());
+    EXPECT_FALSE(port->send("one\r\n").failed());
+    EXPECT_FALSE(port->send(moreThanAPipeHolds).failed());
+    EXPECT_TRUE(port->finish(60s)->failed());
+    EXPECT_EQ(port->complaint(),
+              "lp:   Destination \xAEQ\xAF refus\x82"
+              "e ?");
+
+    directory.write("mended", "");
+    EXPECT_EQ(port->finish(60s), PrinterStatus{});
+    EXPECT_TRUE(directory.read("job") == "one\r\n" + moreThanAPipeHolds);
+    directory.write("job", "");
+    EXPECT_EQ(port->finish(60s), PrinterStatus{});
+    EXPECT_EQ(directory.read("job"), "") << "a job that has printed is not sent again";
+    EXPECT_FALSE(printerAt("tray")->keepsJob());
+}
+
+TEST_F(Devices, ACommandThatStallsIsStoppedBeforeItCanPrintAPartOfTheJob) {
+    const std::string stallsThenPrints = "|sleep 0.5; cat >" + path("job");
+    const auto port = printerAt(stallsThenPrints, 20ms);
+    EXPECT_EQ(port->send(moreThanAPipeHolds).bits, PrinterStatus::timeOut);
+    std::this_thread::sleep_for(700ms);
+    EXPECT_FALSE(directory.has("job"));
+
+    EXPECT_FALSE(port->send("sent again").failed());
+    EXPECT_EQ(port->finish(60s), PrinterStatus{});
+    EXPECT_EQ(directory.read("job"), "sent again");
+}
+
 /// The processes that this one has started and not yet reaped.
 int childrenLeft() {
     int count = 0;

@@ -5,6 +5,8 @@
 #include "tests/rig/installation.h"
 #include "tests/rig/snapshot.h"
 #include "tests/rig/station_test.h"
+#include "toolkit/output/control_strings.h"
+#include "tools/command.h"
 #include "tools/unattended.h"
 
 namespace kova::test {
@@ -65,6 +67,7 @@ TEST_F(InstallationTool, ValuesThatAreNotNamedStayAsTheyWere) {
 TEST_F(InstallationTool, AMistakeIsReportedByLineAndChangesNothing) {
     const Install types = [](Files&, const Source& source) { packAircraftTypes(source); };
     const Install signOn = [](Files&, const Source& source) { packSignOn(source); };
+    const Install codes = [](Files&, const Source& source) { packPrinterCodes(source); };
     const std::string january = "2601 2026-01-01 2026-01-31\n";
     const std::vector<std::tuple<Install, std::string, std::string>> cases{
         {installCompany, "network = on\n\nnet = on\nsecurity",
@@ -88,6 +91,12 @@ TEST_F(InstallationTool, AMistakeIsReportedByLineAndChangesNothing) {
         {types, "GLF4 JT 2 G-IV\nglf4 JT 2 G450", "in:2: GLF4 is listed twice"},
         {signOn, "user = 1\nrefuse = 40", "in:2: \"40\" is not a number"},
         {signOn, "refuse = 4", "in: a line \"user = NUMBER\" is missing"},
+        {codes, "bold = 1B 45", "in:1: \"bold\" is not one of: form-feed compressed-on"},
+        {codes, "bold-on = 1B 4", "in:1: \"4\" is not a byte in hexadecimal"},
+        {codes, "bold-on = ESC E", "in:1: \"ESC\" is not a byte"},
+        {codes, "form-feed = 0C 20", "in:1: a control string has at most 80 bytes, no 00"},
+        {codes, "form-feed = 00", "in:1: a control string"},
+        {codes, "form-feed = 0C\nFORM-FEED = 0C", "in:2: FORM-FEED is named twice"},
     };
     run(installFiscal, "2512 2025-12-01 2025-12-31");
     const Snapshot before = dataFiles(data.path());
@@ -140,6 +149,20 @@ TEST_F(InstallationTool, NamingUsersKeepsThemSignedOnAndLeavesNoGap) {
 
 TEST_F(InstallationTool, PacksASignOnBlock) {
     EXPECT_EQ(packSignOn({"in", "user = 200\nrefuse = opstally 39"}), signOnBlock(200, {14, 39}));
+}
+
+TEST_F(InstallationTool, PrinterCodesForPlainTextAreSuppliedBesideThePrograms) {
+    PrinterCodes escP;
+    escP.formFeed = "\x0C\x1B";
+    escP.boldOn = "";
+    escP.underlineOff = "\x1B-\x80";
+    EXPECT_EQ(
+        printerCodesOf(packPrinterCodes({"in", "underline-off = 1b 2D 80\nbold-on =\nform-feed = 0C 1B"})),
+        escP);
+
+    const std::string supplied = loadFile((binDirectory() / "PRTCODES.TXT").string());
+    EXPECT_EQ(supplied, leftJustify("\x0C", 80) + blanks(6 * 80));
+    EXPECT_EQ(printerCodesOf(supplied), (PrinterCodes{"\x0C", "", "", "", "", "", ""}));
 }
 
 TEST_F(InstallationTool, AircraftTypesAreSortedByNameAndSuppliedBesideThePrograms) {

@@ -1,5 +1,6 @@
 #include "flightlog/logsheet/entry/entry_screens.h"
 #include "flightlog/logsheet/selection/log_select.h"
+#include "tests/rig/page_printer.h"
 #include "tests/trip_sheet/sheet_test.h"
 
 namespace kova::test {
@@ -127,6 +128,14 @@ TEST_F(SheetDelivery, ChangesNothingButLetsTheClientItMetBeCharged) {
     EXPECT_FALSE(sheet->tripChanged());
     EXPECT_TRUE(app.company.quoteClients) << "as on the passenger screen, for the rest of the run";
     EXPECT_EQ(screen.row(10), "the entry screen");
+}
+
+TEST_F(SheetDelivery, PrintsOnWholePagesOfAQueueForPlainText) {
+    data.write("PRTCODES", readFile(binDirectory() / "PRTCODES.TXT"));
+    app.station.printer.prtCodes();
+    sheetOf(thereAndBack());
+    user.presses(Key::F3, "Y");
+    expectWholePages(printers.printed[1], 2);
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ PrinterCodes printerCodesOf(std::string_view codeFile) {
     return codes;
 }
 
+std::string printerCodeFile(const PrinterCodes& codes) {
+    std::string bytes;
+    for (const Code code : allCodes) bytes += leftJustify(codes.*code, codeRecordLength);
+    return bytes;
+}
+
+bool fitsCodeFile(std::string_view code) {
+    return lengthOf(code) <= codeRecordLength && !contains(code, '\0') && !code.ends_with(' ');
+}
+
 bool isPageEnd(std::string_view line, const PrinterCodes& codes) {
     return line.starts_with('\f') || (!codes.formFeed.empty() && line.starts_with(codes.formFeed));
 }

@@ -14,6 +14,11 @@ inline constexpr std::string_view pageEndMarker = "--- page end ---";
 
 /// The control strings that the bytes of a printer code file give; the standard one where it gives none.
 PrinterCodes printerCodesOf(std::string_view codeFile);
+/// The bytes of a printer code file that gives these control strings.
+std::string printerCodeFile(const PrinterCodes& codes);
+/// Whether a control string can be stored in a printer code file: it has no zero byte, no blank at its end,
+/// and room in its record.
+bool fitsCodeFile(std::string_view code);
 
 /// Whether the line begins with a form feed.
 bool isPageEnd(std::string_view line, const PrinterCodes& codes);

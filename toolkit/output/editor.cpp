@@ -253,7 +253,7 @@ private:
             if (line == last && hasFormFeed(text_.line(line), codes())) break;
             if (console_.kbHit() || !job.linePrt(text_.line(line))) break;
         }
-        job.linePrt(codes().formFeed + codes().compressedOff);
+        job.endPrintout();
         job.prtClose();
     }
 

@@ -1,6 +1,7 @@
 #include "toolkit/output/printer.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "toolkit/output/control_strings.h"
@@ -48,9 +49,16 @@ Key printerBox(Console& console, std::initializer_list<std::string_view> message
     return console.getKey();
 }
 
-/// Shows the printer error window. True to try again, false after Esc.
-bool prtErrBox(Console& console, PrinterStatus status) {
+/// Shows the printer error window, and what the printer said on the status line below it. True to try again,
+/// false after Esc.
+bool prtErrBox(Console& console, PrinterStatus status, std::string_view complaint) {
     console.beep();
+    const Window statusLine(console, rows(statusRow, statusRow));
+    std::optional<Console::MessageInSight> complaintInSight;
+    if (!complaint.empty()) {
+        console.printLine(statusRow, Clr::Status, complaint);
+        complaintInSight.emplace(console);
+    }
     return printerBox(console, {printerMessage(status, console.settings().netPrintOn)}) != Key::Esc;
 }
 
@@ -63,6 +71,11 @@ std::optional<PrinterStatus> awaitEnd(Console& console, PrinterPort& port) {
         if (const std::optional<PrinterStatus> status = port.finish(escapeLook)) return status;
     } while (!console.escapeWithin({}));
     return std::nullopt;
+}
+
+std::optional<std::string> nextLineOf(TextReader& text) {
+    const std::optional<std::string_view> line = text.nextLine();
+    return line ? std::optional<std::string>(*line) : std::nullopt;
 }
 
 }  // namespace
@@ -85,26 +98,40 @@ bool PrintJob::dosWrite(std::string_view bytes) {
     return prtString(bytes);
 }
 
+bool PrintJob::lastLinePrt(std::string_view text) {
+    const PrinterCodes& codes = console_.settings().prtCode;
+    const bool pagePrinter = codes.compressedOff.empty() && !codes.formFeed.empty();
+    if (pagePrinter && text.ends_with(codes.formFeed)) return dosWrite(text);
+    return linePrt(text);
+}
+
+bool PrintJob::endPrintout() {
+    const PrinterCodes& codes = console_.settings().prtCode;
+    return lastLinePrt(codes.formFeed + codes.compressedOff);
+}
+
 bool PrintJob::prtClose() {
     if (!port_) return false;
     std::unique_ptr<PrinterPort> port = std::exchange(port_, nullptr);
-    std::optional<PrinterStatus> status = port->finish(quickEnd);
-    if (!status) status = awaitEnd(console_, *port);
-    if (!status) {
-        // The printer goes on with the job by itself.
-        port.reset();
-        printerBox(console_, {"No longer waiting for printer.", "The job may still print."});
-        return false;
+    for (;;) {
+        std::optional<PrinterStatus> status = port->finish(quickEnd);
+        if (!status) status = awaitEnd(console_, *port);
+        if (!status) {
+            // The printer goes on with the job by itself.
+            port.reset();
+            printerBox(console_, {"No longer waiting for printer.", "The job may still print."});
+            return false;
+        }
+        if (!status->failed()) return true;
+        if (!prtErrBox(console_, *status, port->complaint()) || !port->keepsJob()) return false;
     }
-    if (status->failed()) prtErrBox(console_, *status);
-    return !status->failed();
 }
 
 bool PrintJob::prtString(std::string_view bytes) {
     while (port_) {
         const PrinterStatus status = port_->send(bytes);
         if (!status.failed()) return true;
-        if (!prtErrBox(console_, status)) port_.reset();
+        if (!prtErrBox(console_, status, port_->complaint())) port_.reset();
     }
     return false;
 }
@@ -144,11 +171,14 @@ PrintJob Printer::prtOpen(int width) {
 bool Printer::prtFile(std::string_view workFile) {
     TextReader text(files_.openWork(workFile));
     PrintJob job = prtOpen(compressedPrintWidth);
-    while (const std::optional<std::string_view> line = text.nextLine()) {
-        if (console_.escapeTyped() || !job.linePrt(trimRight(*line))) {
+    for (std::optional<std::string> line = nextLineOf(text); line;) {
+        std::optional<std::string> next = nextLineOf(text);
+        const std::string printed = trimRight(*line);
+        if (console_.escapeTyped() || !(next ? job.linePrt(printed) : job.lastLinePrt(printed))) {
             job.prtClose();
             return false;
         }
+        line = std::move(next);
     }
     return job.prtClose();
 }

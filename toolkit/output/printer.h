@@ -17,7 +17,13 @@ public:
     bool linePrt(std::string_view text);
     /// Sends bytes as they are, with no line end.
     bool dosWrite(std::string_view bytes);
-    /// Ends the job. False when it did not all reach the printer, which the user has been told.
+    /// Prints the last line of a printout. A printer without compressed print is taken for a page printer, on
+    /// which a line end after the last form feed would feed out a blank sheet: there such a line has none.
+    bool lastLinePrt(std::string_view text);
+    /// Feeds the last page out and turns compressed print off, on a line of its own: how a printout ends.
+    bool endPrintout();
+    /// Ends the job. False when it did not all reach the printer, which the user has been told. A job that a
+    /// command refused is sent to it again, whole, after the user has seen to the printer.
     bool prtClose();
 
 private:

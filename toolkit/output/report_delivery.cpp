@@ -24,7 +24,7 @@ void startPrint(PrintJob& job, const ReportView& view, const PrinterCodes& codes
 
 void endPrint(PrintJob& job, ViewerStyle style, const PrinterCodes& codes) {
     if (style == ViewerStyle::Sheet) {
-        job.linePrt(codes.formFeed + codes.compressedOff);
+        job.endPrintout();
     } else {
         job.dosWrite(codes.compressedOff + codes.underlineOff + codes.formFeed);
     }

@@ -56,8 +56,14 @@ void reapOnEachEnd() {
     sigaction(SIGCHLD, &action, nullptr);
 }
 
-/// With an input, the program gets a session of its own and so cannot reach the terminal.
-pid_t spawn(const std::vector<std::string>& words, const Descriptor* input) {
+/// The descriptors that a program started away from the terminal reads and complains to.
+struct Streams {
+    const Descriptor& input;
+    const Descriptor& errors;
+};
+
+/// With streams, the program gets a session of its own and so cannot reach the terminal.
+pid_t spawn(const std::vector<std::string>& words, const Streams* streams) {
     reapOnEachEnd();
 
     sigset_t none;
@@ -65,14 +71,14 @@ pid_t spawn(const std::vector<std::string>& words, const Descriptor* input) {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | (input ? POSIX_SPAWN_SETSID : 0));
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | (streams ? POSIX_SPAWN_SETSID : 0));
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (input) {
-        posix_spawn_file_actions_adddup2(&actions, input->get(), STDIN_FILENO);
+    if (streams) {
+        posix_spawn_file_actions_adddup2(&actions, streams->input.get(), STDIN_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, streams->errors.get(), STDERR_FILENO);
     }
 
     pid_t id = 0;
@@ -88,8 +94,11 @@ pid_t spawn(const std::vector<std::string>& words, const Descriptor* input) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& words) : id_(spawn(words, nullptr)) {}
 
-ChildProcess::ChildProcess(const std::vector<std::string>& words, const Descriptor& input)
-    : id_(spawn(words, &input)) {}
+ChildProcess::ChildProcess(const std::vector<std::string>& words, const Descriptor& input,
+                           const Descriptor& errors) {
+    const Streams streams{input, errors};
+    id_ = spawn(words, &streams);
+}
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
     : id_(std::exchange(other.id_, 0)), status_(other.status_) {}
@@ -134,6 +143,12 @@ bool ChildProcess::ends(std::chrono::milliseconds limit) {
 
 void ChildProcess::signal(int number) const {
     if (id_ != 0 && !status_) kill(id_, number);
+}
+
+void ChildProcess::signalGroup(int number) const {
+    // A program that leads a session of its own leads a group of the same number, which its own programs
+    // join.
+    if (id_ != 0 && !status_ && kill(-id_, number) != 0) kill(id_, number);
 }
 
 void reapOtherChildren() {

@@ -19,9 +19,9 @@ class ChildProcess {
 public:
     /// Starts it on this program's terminal. Throws std::system_error.
     explicit ChildProcess(const std::vector<std::string>& words);
-    /// Starts it away from the terminal, reading `input`; what it writes is dropped. Throws
-    /// std::system_error.
-    ChildProcess(const std::vector<std::string>& words, const Descriptor& input);
+    /// Starts it away from the terminal, in a session of its own, reading `input` and writing its standard
+    /// error to `errors`; its standard output is dropped. Throws std::system_error.
+    ChildProcess(const std::vector<std::string>& words, const Descriptor& input, const Descriptor& errors);
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;
     ~ChildProcess();
@@ -31,6 +31,8 @@ public:
     /// Whether it has been seen to end with status 0.
     bool succeeded() const { return status_ == 0; }
     void signal(int number) const;
+    /// Signals it and, when it was started away from the terminal, the programs that it started.
+    void signalGroup(int number) const;
 
 private:
     void letGo() noexcept;

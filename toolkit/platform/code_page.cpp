@@ -1,5 +1,6 @@
 #include "toolkit/platform/code_page.h"
 
+#include <bit>
 #include <string_view>
 
 namespace kova {
@@ -25,6 +26,28 @@ constexpr std::string_view upperLookalikes =
 
 static_assert(controlGlyphs.size() == ' ' && controlLookalikes.size() == ' ');
 static_assert(upperGlyphs.size() == upperHalf && upperLookalikes.size() == upperHalf);
+
+constexpr char32_t notACharacter = 0xFFFD;
+
+/// Takes the first character of UTF-8 off the text.
+char32_t takeCharacter(std::string_view& utf8) {
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const int length = lead < upperHalf ? 1 : std::countl_one(lead);
+    if (length == 1 || length > 4 || utf8.size() < static_cast<std::size_t>(length)) {
+        utf8.remove_prefix(1);
+        return lead < upperHalf ? lead : notACharacter;
+    }
+    char32_t character = lead & (0x7FU >> length);
+    for (const char byte : utf8.substr(1, length - 1)) {
+        if (std::countl_one(static_cast<unsigned char>(byte)) != 1) {
+            utf8.remove_prefix(1);
+            return notACharacter;
+        }
+        character = character << 6 | (static_cast<unsigned char>(byte) & 0x3FU);
+    }
+    utf8.remove_prefix(length);
+    return character;
+}
 
 }  // namespace
 
@@ -57,6 +80,21 @@ std::string hostText(std::string_view text) {
         }
     }
     return utf8;
+}
+
+std::string codePageText(std::string_view utf8) {
+    std::string text;
+    while (!utf8.empty()) {
+        const char32_t character = takeCharacter(utf8);
+        if (character < ' ' || character == deleteCode) {
+            text += ' ';
+        } else if (character < upperHalf) {
+            text += static_cast<char>(character);
+        } else {
+            text += typedByte(character).value_or('?');
+        }
+    }
+    return text;
 }
 
 char asciiLookalike(char byte) {

@@ -15,6 +15,10 @@ std::optional<char> typedByte(char32_t character);
 /// Code page 437 text as the host's UTF-8, each byte beyond ASCII as the letter that the user saw.
 std::string hostText(std::string_view text);
 
+/// The host's UTF-8 text in code page 437, to be shown: a control code becomes a blank, and a character that
+/// the code page lacks a "?".
+std::string codePageText(std::string_view utf8);
+
 /// The ASCII character that comes nearest to a byte's glyph.
 char asciiLookalike(char byte);
 

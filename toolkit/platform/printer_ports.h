@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kova {
@@ -23,15 +24,24 @@ struct PrinterStatus {
 };
 
 /// One job's connection to a printer. It connects at the first byte, and again after a failure.
+///
+/// A file or a device takes the job a line at a time, and a line that it refused is sent again. A command
+/// takes the job whole: the port keeps the job until a run of the command has ended well with it, and after a
+/// refusal it gives the whole job to a new run.
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
 
+    /// After a refusal, the bytes are sent again, or the job is given up.
     virtual PrinterStatus send(std::string_view bytes) = 0;
     /// Ends the job, and waits at most `limit` to hear how it went: none yet while a command that takes the
-    /// job is still at work on it. Ask again to wait longer. A command that refused the job is found out only
-    /// here; one whose port is destroyed first goes on by itself.
+    /// job is still at work on it. Ask again to wait longer. A command that read the job and then refused it
+    /// is found out only here; one whose port is destroyed first goes on by itself.
     virtual std::optional<PrinterStatus> finish(std::chrono::milliseconds limit) = 0;
+    /// Whether, once finish() has told of a refusal, asking it again gives the whole job to the printer anew.
+    virtual bool keepsJob() const { return false; }
+    /// Why the printer last refused, in its own words; empty where it said nothing.
+    virtual std::string complaint() const { return {}; }
 };
 
 /// LPT1 to LPT4.
