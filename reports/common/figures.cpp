@@ -1,9 +1,8 @@
 #include "reports/common/figures.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "toolkit/values/times.h"
@@ -23,13 +22,11 @@ ShortFigure timeFigure(double hours, const Company& company) {
     const bool asClock = company.reportOptions[ReportOptions::rptTimeFmt] == '1';
     // The hundredths follow the rounded minutes, so that both formats state the same time.
     const int parts = asClock ? minutes : minutes * 100 / 60;
-    // Reports write two of these on every line, so the text is put together in place.
     ShortFigure figure;
-    if (hours < 0 && total > 0) figure.append('-');
-    figure.grow(std::to_chars(figure.next(), figure.roomEnd(), total / 60).ptr);
-    figure.append(asClock ? ':' : '.');
-    figure.append(static_cast<char>('0' + parts / 10));
-    figure.append(static_cast<char>('0' + parts % 10));
+    const std::uint64_t hundredths = static_cast<std::uint64_t>(total / 60) * 100 + parts;
+    char* first = placeDigits(figure.roomEnd(), hundredths, 2, asClock ? ':' : '.');
+    if (hours < 0 && total > 0) *--first = '-';
+    figure.startAt(first);
     return figure;
 }
 

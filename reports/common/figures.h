@@ -2,7 +2,6 @@
 
 // How the reports work out and write their figures.
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -26,19 +25,7 @@ constexpr double hoursOf(std::int64_t minutes) {
 }
 
 /// A short figure written in place.
-class ShortFigure {
-public:
-    std::string_view text() const { return {chars_.data(), length_}; }
-    void append(char character) { chars_[length_++] = character; }
-    /// Where the next character goes, and the end of the room.
-    char* next() { return chars_.data() + length_; }
-    char* roomEnd() { return chars_.data() + chars_.size(); }
-    void grow(char* end) { length_ = end - chars_.data(); }
-
-private:
-    std::array<char, 16> chars_;
-    std::size_t length_ = 0;
-};
+using ShortFigure = PlacedText<16>;
 
 /// Hours as "12:05" or as "12.08", right-justified. A text that is wider stays whole.
 std::string timeText(double hours, int width, const Company& company);

@@ -1,7 +1,5 @@
 #include "reports/common/page_writer.h"
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "toolkit/values/times.h"
@@ -96,36 +94,6 @@ ShortFigure PageWriter::timeFigure(double hours) const {
 
 int PageWriter::centred(std::string_view text) const {
     return roundToInt((rptWidth - lengthOf(text)) / 2.0);
-}
-
-LineBuilder& LineBuilder::moveFar(int column) {
-    if (column_ > std::max(column, 1)) endLine();
-    if (column - column_ > room()) {
-        flush();
-        out_.at(column);
-        column_ = column;
-    }
-    return at(column);
-}
-
-LineBuilder& LineBuilder::textAcross(std::string_view piece) {
-    flush();
-    out_.text(piece);
-    column_ += lengthOf(piece);
-    return *this;
-}
-
-LineBuilder& LineBuilder::endLine() {
-    flush();
-    out_.endLine();
-    column_ = 1;
-    return *this;
-}
-
-void LineBuilder::flush() {
-    out_.text(std::string_view(chars_.data(), used_));
-    std::memset(chars_.data(), ' ', used_);
-    used_ = 0;
 }
 
 void showReport(OpsTally& program, int width, FileOutput fileOutput, std::function<bool()> sortAgain) {

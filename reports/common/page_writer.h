@@ -1,10 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,69 +51,6 @@ private:
     const OpsTally& program_;
     const Selection& selection_;
     int pageLength_;
-};
-
-/// A line put together in place and handed to the report text whole, which is much cheaper than a call for
-/// each piece. It writes what the same calls on the report text would, and begins where a line of it begins.
-/// Between its lines the report text may be written to directly.
-class LineBuilder {
-public:
-    explicit LineBuilder(ReportText& out) : out_(out) { chars_.fill(' '); }
-    LineBuilder(const LineBuilder&) = delete;
-    LineBuilder& operator=(const LineBuilder&) = delete;
-
-    /// As ReportText::at.
-    LineBuilder& at(int column) {
-        if (column_ > std::max(column, 1) || column - column_ > room()) return moveFar(column);
-        if (column_ < column) {
-            used_ += column - column_;  // the room beyond the text is blank
-            column_ = column;
-        }
-        return *this;
-    }
-    LineBuilder& text(std::string_view piece) {
-        if (std::ssize(piece) > room()) return textAcross(piece);
-        if (!piece.empty()) std::memcpy(chars_.data() + used_, piece.data(), piece.size());
-        used_ += std::ssize(piece);
-        column_ += std::ssize(piece);
-        return *this;
-    }
-    /// Blanks in front of the text up to the width. A longer text stays whole.
-    LineBuilder& padded(std::string_view piece, int width) {
-        if (lengthOf(piece) < width) at(column_ + width - lengthOf(piece));
-        return text(piece);
-    }
-    /// As ReportText::number writes a whole number: its sign position, its digits and a blank.
-    LineBuilder& number(std::int64_t value) {
-        std::array<char, 24> digits;
-        digits[0] = ' ';
-        char* end = std::to_chars(digits.data() + 1, digits.data() + digits.size() - 1, value).ptr;
-        *end++ = ' ';
-        return text(std::string_view(digits.data() + (value < 0 ? 1 : 0), end));
-    }
-    /// A whole number padded to the width, without the blanks around it.
-    LineBuilder& number(std::int64_t value, int width) {
-        std::array<char, 24> digits;
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        return padded(std::string_view(digits.data(), end), width);
-    }
-    LineBuilder& endLine();
-    LineBuilder& line(std::string_view piece = {}) { return text(piece).endLine(); }
-
-private:
-    static constexpr int size = 512;
-
-    int room() const { return size - used_; }
-    /// To a column that is on the next line, or beyond the room.
-    LineBuilder& moveFar(int column);
-    LineBuilder& textAcross(std::string_view piece);
-    /// Hands the text so far to the report text, which is then at the same column.
-    void flush();
-
-    ReportText& out_;
-    std::array<char, size> chars_;
-    int used_ = 0;
-    int column_ = 1;
 };
 
 /// Offers the report that a PageWriter has written and closed. `sortAgain`, if set, writes it anew.

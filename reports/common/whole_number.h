@@ -1,8 +1,13 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace kova {
+
+/// Puts into a field what fitted(text, field's width) gives: the text right-justified, or stars where it does
+/// not fit.
+void placeFitted(std::span<char> field, std::string_view text);
 
 /// Puts into a field what numFmt(value, field's width, 0) gives, right-justified digits or stars, without a
 /// text between; the lines that reports keep for sorting have many such figures. False, with the field left

@@ -1,9 +1,7 @@
 #include "reports/passengers/old_lines.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -28,20 +26,10 @@ constexpr float roomToSpare = 10;
 
 /// Sets a field to a whole number, right-justified; one too long for the field keeps its first digits.
 void setNumber(Line& line, TextField field, int value) {
-    constexpr int pairWidth = 2;
-    if (field.width == pairWidth && value >= 0 && value < 100) {  // a leg's or a slot's, nearly always
-        const std::array<char, pairWidth> text{value < 10 ? ' ' : static_cast<char>('0' + value / 10),
-                                               static_cast<char>('0' + value % 10)};
-        return line.set(field, std::string_view(text.data(), text.size()));
-    }
-    std::array<char, 16> digits;
-    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const auto length = static_cast<int>(end - digits.data());
-    std::array<char, 32> text;
-    const int blanks = std::clamp(field.width - length, 0, static_cast<int>(text.size()) - length);
-    std::fill_n(text.data(), blanks, ' ');
-    std::copy(digits.data(), end, text.data() + blanks);
-    line.set(field, std::string_view(text.data(), blanks + length));
+    PlacedText<24> number;
+    number.startAt(placeSignedDigits(number.roomEnd(), value));
+    number.padTo(field.width);
+    line.set(field, number.text());
 }
 
 class OldExtraction {

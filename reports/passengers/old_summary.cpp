@@ -105,8 +105,7 @@ public:
           grouping_(grouping),
           columns_(columnsOf(company_)),
           caption_(departmentCaption(selection)),
-          out_(program, selection, columns_.width),
-          line_(out_) {
+          out_(program, selection, columns_.width) {
         for (const AircraftRec& aircraft : selection.aircraft) {
             rates_.emplace(aircraft[AircraftRec::registration], rateCaption(aircraft));
         }
@@ -124,11 +123,10 @@ public:
             groupHead(" (CONT'D)");
         }
         const bool newLeg = differ<Line::legKey>(above_, line);
+        lineStart(line);
         if (company_.isCustomerQzv()) {
-            lineStart(out_, line);
             qzvLine(line, newLeg);
         } else {
-            lineStart(line_, line);
             ordinaryLine(line, newLeg);
         }
         ++out_.lineCount;
@@ -174,37 +172,36 @@ private:
         above_.reset();
     }
 
-    /// The date and the aircraft, where they change, through either the report text or the line builder.
-    template <class Out>
-    void lineStart(Out& out, const Line& line) {
+    /// The date and the aircraft, where they change.
+    void lineStart(const Line& line) {
         if (differ<Line::dateKey>(above_, line) || differ<Line::logNumber>(above_, line)) {
-            out.line().text(line[Line::dateText]);
+            out_.line().text(line[Line::dateText]);
             ++out_.lineCount;
         }
-        if (differ<Line::tripKey>(above_, line)) out.at(aircraftColumn).text(line[Line::aircraft]);
+        if (differ<Line::tripKey>(above_, line)) out_.at(aircraftColumn).text(line[Line::aircraft]);
     }
 
     void ordinaryLine(const Line& line, bool newLeg) {
         if (newLeg) {
             const LegTypes& types = program_.settings.legTypes;
             if (!types.carriesPassengers(line[Line::legType])) {
-                line_.at(markerColumn).text(types.record(line[Line::legType])[LegTypeRec::letter]);
+                out_.at(markerColumn).text(types.record(line[Line::legType])[LegTypeRec::letter]);
             }
             printPlace(fromColumn, line[Line::from]);
             printPlace(columns_.to, line[Line::to]);
-            line_.at(columns_.distance).number(floorToInt(line[Line::distance]), distanceWidth);
-            line_.at(columns_.time()).text(line[Line::time]);
+            out_.at(columns_.distance).number(floorToInt(line[Line::distance]), distanceWidth);
+            out_.at(columns_.time()).text(line[Line::time]);
         }
-        line_.at(columns_.charge()).text(line[Line::charge]).at(columns_.name());
+        out_.at(columns_.charge()).text(line[Line::charge]).at(columns_.name());
         if (wide()) {
-            line_.line(passengerText(line));
+            out_.line(passengerText(line));
         } else {
-            line_.line(line[Line::name]);  // what passengerText gives on a narrow page, without a copy
+            out_.line(line[Line::name]);  // what passengerText gives on a narrow page, without a copy
         }
     }
 
     void printPlace(int column, std::string_view code) {
-        line_.at(column).text(wide() ? cities_.cityOf(code) : code);
+        out_.at(column).text(wide() ? cities_.cityOf(code) : code);
     }
 
     void qzvLine(const Line& line, bool newLeg) {
@@ -290,7 +287,6 @@ private:
     std::map<std::string, std::string> rates_;  ///< by registration
     std::string group_;
     std::optional<Line> above_;  ///< the previous line under the same heading
-    LineBuilder line_;
     CityLookups cities_{program_.airports};
 };
 

@@ -77,11 +77,6 @@ bool PaxPages::breakIfFull(int more) {
     return true;
 }
 
-PaxPages& PaxPages::indent(int offset) {
-    at(lMargin + offset);
-    return *this;
-}
-
 void PaxPages::rule(int length) {
     indent().line(repeated('-', length));
 }

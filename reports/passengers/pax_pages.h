@@ -31,7 +31,10 @@ public:
     bool breakIfFull(int more = 0);
 
     /// Moves to a column counted from the left margin, which is 0.
-    PaxPages& indent(int offset = 0);
+    PaxPages& indent(int offset = 0) {
+        at(lMargin + offset);
+        return *this;
+    }
     /// A line of dashes from the left margin.
     void rule(int length);
 

@@ -97,8 +97,7 @@ public:
           legTypes_(program.settings.legTypes),
           columns_(out.wide() ? wideColumns : narrowColumns),
           legs_(lines),
-          passengers_(program.passengers),
-          line_(out) {}
+          passengers_(program.passengers) {}
 
     /// False when the user has pressed Esc.
     bool printAll() {
@@ -137,20 +136,20 @@ private:
     void paxDetHead(const Line& line) {
         const bool aboard = legTypes_.carriesPassengers(line.legType());
         out_.breakIfFull(5);
-        indent().line(group_.caption);
-        indent().line(dashes(lengthOf(group_.caption)));
+        out_.indent().line(group_.caption);
+        out_.indent().line(dashes(lengthOf(group_.caption)));
 
         const auto titles = [&](std::string_view date, std::string_view aircraft, std::string_view from,
                                 std::string_view to, std::string_view distance, std::string_view time,
                                 std::string_view charge, std::string_view passenger) {
-            indent().text(date);
-            indent(DetailColumns::aircraft).text(aircraft);
-            indent(DetailColumns::from).text(from);
-            indent(columns_.to).text(to);
-            indent(columns_.distance).text(distance);
-            indent(columns_.time).text(time);
-            indent(columns_.charge).text(charge);
-            indent(columns_.passenger).line(passenger);
+            out_.indent().text(date);
+            out_.indent(DetailColumns::aircraft).text(aircraft);
+            out_.indent(DetailColumns::from).text(from);
+            out_.indent(columns_.to).text(to);
+            out_.indent(columns_.distance).text(distance);
+            out_.indent(columns_.time).text(time);
+            out_.indent(columns_.charge).text(charge);
+            out_.indent(columns_.passenger).line(passenger);
         };
         const std::string place = dashes(columns_.placeWidth);
         titles("DATE", "A/C ID", "FROM", "TO", out_.unitName(), "TIME", "CHARGE",
@@ -161,9 +160,6 @@ private:
 
     static std::string dashes(int length) { return repeated('-', length); }
 
-    /// Puts the line that is being built together from a column counted from the left margin.
-    LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
-
     /// The lines shown, which are the last of their leg's, with their charges.
     void printLines(std::span<const Line> lines, std::span<const LineCharge> charges,
                     const ChargeTotals& figures) {
@@ -171,8 +167,8 @@ private:
             const Line& line = lines[i];
             if (out_.breakIfFull()) paxDetHead(line);
             if (i == 0) printFlight(line, figures);
-            indent(columns_.charge).text(charges[i].shown.text());
-            indent(columns_.passenger).line(passengerText(line));
+            out_.indent(columns_.charge).text(charges[i].shown.text());
+            out_.indent(columns_.passenger).line(passengerText(line));
             ++out_.lineCount;
         }
     }
@@ -180,17 +176,17 @@ private:
     /// What begins a leg's first line. The date and the aircraft are left out while they stay the same.
     void printFlight(const Line& line, const ChargeTotals& figures) {
         const auto differs = [&](TextField field) { return !above_ || line[field] != (*above_)[field]; };
-        if (differs(Line::dateKey)) indent().text(out_.dateText(line[Line::dateKey]));
-        if (differs(Line::aircraft)) indent(DetailColumns::aircraft).text(line[Line::aircraft]);
+        if (differs(Line::dateKey)) out_.indent().text(out_.dateText(line[Line::dateKey]));
+        if (differs(Line::aircraft)) out_.indent(DetailColumns::aircraft).text(line[Line::aircraft]);
         printPlace(DetailColumns::from, line[Line::from]);
         printPlace(columns_.to, line[Line::to]);
-        indent(columns_.distance).number(floorToInt(figures.legDistance), distanceWidth);
-        indent(columns_.time).padded(out_.timeFigure(hoursOf(figures.minutes)).text(), Line::time.width);
+        out_.indent(columns_.distance).number(floorToInt(figures.legDistance), distanceWidth);
+        out_.indent(columns_.time).padded(out_.timeFigure(hoursOf(figures.minutes)).text(), Line::time.width);
         above_ = line;
     }
 
     void printPlace(int column, std::string_view code) {
-        indent(column).text(out_.wide() ? cities_.cityOf(code) : code);
+        out_.indent(column).text(out_.wide() ? cities_.cityOf(code) : code);
     }
 
     /// The text at the end of a line, which is the same wherever the same passenger or authorizer has it.
@@ -237,9 +233,9 @@ private:
     /// The amount ends in the same column as the charges above it.
     void legChgTotal(int legType, double amount) {
         constexpr std::string_view label = "TOTAL CHARGES THIS LEG:";
-        indent().text(legTypeName(legType));
-        indent(columns_.charge + chargeWidth - legChargeWidth - lengthOf(label)).text(label);
-        line_.line(dolDecText(amount, legChargeWidth, out_.money).text()).endLine();
+        out_.indent().text(legTypeName(legType));
+        out_.indent(columns_.charge + chargeWidth - legChargeWidth - lengthOf(label)).text(label);
+        out_.line(dolDecText(amount, legChargeWidth, out_.money).text()).endLine();
         out_.lineCount += 2;
     }
 
@@ -264,7 +260,6 @@ private:
     std::unordered_map<int, std::string> legTypeNames_;
     LineFigures lineFigures_{out_.money};
     std::vector<LineCharge> charges_;  ///< of the leg being printed
-    LineBuilder line_;
 };
 
 }  // namespace

@@ -80,31 +80,27 @@ void siflChgHead(PaxPages& out) {
     out.lineCount += 6;
 }
 
-/// Writes the lines of SIFL charges, each put together in place.
+/// Writes the lines of SIFL charges, with the passengers' names.
 class SiflChargeLines {
 public:
-    SiflChargeLines(OpsTally& program, PaxPages& out)
-        : out_(out), passengers_(program.passengers), line_(out) {}
+    SiflChargeLines(OpsTally& program, PaxPages& out) : out_(out), passengers_(program.passengers) {}
 
     void print(const SiflWorkRec& charge) {
         const std::string_view passenger = charge[SiflWorkRec::passenger];
         const std::string_view chargeTo = charge[SiflWorkRec::chargeTo];
-        indent().text(out_.dateText(charge[SiflWorkRec::dateKey]));
-        indent(10).text(passengers_.nameOr(passenger, passenger));
-        indent(38).text(charge[SiflWorkRec::from]);
-        indent(43).text(charge[SiflWorkRec::to]);
-        indent(48).text(dolDecText(charge.amount(SiflWorkRec::charge), chargeWidth, out_.money).text());
-        indent(57).text(out_.wide() ? passengers_.nameOr(chargeTo, chargeTo) : chargeTo);
-        indent(siflKeyColumn(out_)).line(charge[SiflWorkRec::chargeToKey]);
+        out_.indent().text(out_.dateText(charge[SiflWorkRec::dateKey]));
+        out_.indent(10).text(passengers_.nameOr(passenger, passenger));
+        out_.indent(38).text(charge[SiflWorkRec::from]);
+        out_.indent(43).text(charge[SiflWorkRec::to]);
+        out_.indent(48).text(dolDecText(charge.amount(SiflWorkRec::charge), chargeWidth, out_.money).text());
+        out_.indent(57).text(out_.wide() ? passengers_.nameOr(chargeTo, chargeTo) : chargeTo);
+        out_.indent(siflKeyColumn(out_)).line(charge[SiflWorkRec::chargeToKey]);
         ++out_.lineCount;
     }
 
 private:
-    LineBuilder& indent(int offset = 0) { return line_.at(out_.lMargin + offset); }
-
     PaxPages& out_;
     PassengerLookups passengers_;
-    LineBuilder line_;
 };
 
 }  // namespace

@@ -237,16 +237,8 @@ PairRec pairRecord(const AirportPair& pair, const Company& company) {
         }
     };
     const auto setTime = [&](TextField field, double hours) {
-        // fitted(timeText(...)): right-justified, or stars when it is wider than the field.
-        const std::span<char> place = record.data().subspan(field.position - 1, field.width);
-        const ShortFigure figure = timeFigure(hours, company);
-        const std::string_view time = figure.text();
-        if (time.size() > place.size()) {
-            std::ranges::fill(place, '*');
-        } else {
-            std::ranges::fill(place.first(place.size() - time.size()), ' ');
-            std::ranges::copy(time, place.end() - static_cast<std::ptrdiff_t>(time.size()));
-        }
+        placeFitted(record.data().subspan(field.position - 1, field.width),
+                    timeFigure(hours, company).text());
     };
     const Traffic& traffic = pair.traffic;
     const double averageFuel = traffic.fuel / traffic.flights();

@@ -100,7 +100,7 @@ constexpr int reportWidth = 80;
 class SummaryText {
 public:
     SummaryText(OpsTally& program, const Selection& selection)
-        : selection_(selection), out_(program, selection, reportWidth), line_(out_) {
+        : selection_(selection), out_(program, selection, reportWidth) {
         constexpr int timeWidth = 5;
         for (int type = 0; type <= legTypeCount; ++type) {
             legTypeAbbrs_[type] = program.settings.legTypes.legTypeAbbr(type);
@@ -178,11 +178,11 @@ private:
         const int type = leg[TripLeg::legType];
         turnFullPage();
         ++out_.lineCount;
-        line_.text(trip).at(Route).text(leg[TripLeg::from]).text("/").text(leg[TripLeg::to]);
-        line_.at(Type).text(legTypeAbbrs_[isLegType(type) ? type : 0]);
-        line_.at(Block).text(legTime(flown.blockMinutes)).at(Flight).text(legTime(flown.flightMinutes));
-        line_.at(Distance).number(flown.distance).at(Pax).number(flown.passengers);
-        line_.at(Crew).text(crewOf(header, leg)).endLine();
+        out_.text(trip).at(Route).text(leg[TripLeg::from]).text("/").text(leg[TripLeg::to]);
+        out_.at(Type).text(legTypeAbbrs_[isLegType(type) ? type : 0]);
+        out_.at(Block).text(legTime(flown.blockMinutes)).at(Flight).text(legTime(flown.flightMinutes));
+        out_.at(Distance).number(flown.distance).at(Pax).number(flown.passengers);
+        out_.at(Crew).text(crewOf(header, leg)).endLine();
     }
 
     /// The crew of most trips is the same on every leg, so the last leg's text is kept for the next.
@@ -250,7 +250,6 @@ private:
 
     const Selection& selection_;
     PageWriter out_;
-    LineBuilder line_;
     std::array<std::string, legTypeCount + 1> legTypeAbbrs_;  ///< blank at 0, for a number that is no type
     std::vector<std::string> legTimes_;                       ///< by minutes
     std::string otherTime_;

@@ -8,7 +8,6 @@
 #include "reports/common/lookups.h"
 #include "reports/common/whole_number.h"
 #include "reports/selection/prompts.h"
-#include "tests/rig/files_test.h"
 #include "tests/rig/report_test.h"
 
 namespace kova::test {
@@ -71,48 +70,6 @@ TEST(MinutesOf, ReadsClockTextsAndTypedDurationsAlike) {
                              {" 1 2:05", 725}}) {
         EXPECT_EQ(minutesOf(each.time), each.minutes) << each.time;
     }
-}
-
-using LineBuilderTest = FilesTest;
-
-// A line built in place is what the same pieces give through the report text: columns behind the text so far
-// begin a new line, and pieces and columns beyond the builder's room go straight through.
-TEST_F(LineBuilderTest, WritesWhatThePiecesWouldWriteOneByOne) {
-    std::mt19937 random(7);
-    const auto below = [&](int limit) { return std::uniform_int_distribution<int>(0, limit - 1)(random); };
-    ReportText direct(files, "DIRECT.SEQ");
-    ReportText built(files, "BUILT.SEQ");
-    LineBuilder line(built);
-    for (int step = 0; step < 20'000; ++step) {
-        const int column = below(20) == 0 ? below(1'200) - 5 : below(140);
-        const int width = below(12);
-        const std::string piece(below(30) == 0 ? below(900) : below(12), static_cast<char>('A' + below(26)));
-        const std::int64_t number = below(4) == 0 ? -below(100'000) : below(100'000'000);
-        const std::int64_t extreme = below(2) == 0 ? std::numeric_limits<std::int64_t>::min()
-                                                   : std::numeric_limits<std::int64_t>::max();
-        switch (below(8)) {
-        case 0: direct.at(column), line.at(column); break;
-        case 1: direct.text(piece), line.text(piece); break;
-        case 2: direct.text(padLeft(piece, width)), line.padded(piece, width); break;
-        case 3: direct.text(padLeft(std::to_string(number), width)), line.number(number, width); break;
-        case 4: direct.endLine(), line.endLine(); break;
-        case 5: direct.number(number), line.number(number); break;
-        case 6: direct.number(extreme), line.number(extreme); break;
-        default: direct.at(column).line(piece), line.at(column).line(piece); break;
-        }
-    }
-    direct.endLine().close();
-    line.endLine();
-    built.close();
-    const auto bytesOf = [&](std::string_view name) {
-        const RecordFile file = files.openWork(name);
-        std::string bytes(file.size(), ' ');
-        file.read(1, bytes);
-        return bytes;
-    };
-    const std::string expected = bytesOf("DIRECT.SEQ");
-    EXPECT_GT(expected.size(), 500'000U);
-    EXPECT_TRUE(bytesOf("BUILT.SEQ") == expected);
 }
 
 // The tables of codes that a report meets hold each short code by one number, which no other code shares: not

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -63,6 +64,37 @@ TEST(Numbers, WritesNoMoreDigitsThanANumberHas) {
     EXPECT_EQ(decimalText(NAN), "0");
     EXPECT_EQ(numberText(0.0), " 0");
     EXPECT_EQ(throughText(12.34F), 12.34);
+}
+
+// Digits in place, of every length up to the largest, with and without decimals, as printf writes them: the
+// whole part, which is at least a 0, then the point and the decimals with their zeros in front.
+TEST(Numbers, PlacesTheDigitsThatPrintfWrites) {
+    std::mt19937_64 random(11);
+    std::vector<std::uint64_t> counts{0, 1, 9, 10, 99, 100, 999, 1000, std::uint64_t{1} << 63, UINT64_MAX};
+    for (int i = 0; i < 5000; ++i) counts.push_back(random() >> (random() % 64));
+    for (const std::uint64_t count : counts) {
+        std::array<char, 32> room;
+        char* const end = room.data() + room.size();
+        std::array<char, 32> printed;
+        std::snprintf(printed.data(), printed.size(), "%ju", static_cast<std::uintmax_t>(count));
+        ASSERT_EQ(std::string_view(placeDigits(end, count), end), printed.data());
+
+        const auto signedCount = static_cast<std::int64_t>(count);
+        std::snprintf(printed.data(), printed.size(), "%jd", static_cast<std::intmax_t>(signedCount));
+        ASSERT_EQ(std::string_view(placeSignedDigits(end, signedCount), end), printed.data());
+
+        const int decimals = static_cast<int>(random() % 10);
+        const auto scale = static_cast<std::uint64_t>(powerOfTen(decimals));
+        const std::uintmax_t whole = count / scale;
+        const std::uintmax_t fraction = count % scale;
+        if (decimals > 0) {
+            std::snprintf(printed.data(), printed.size(), "%ju,%0*ju", whole, decimals, fraction);
+        } else {
+            std::snprintf(printed.data(), printed.size(), "%ju", whole);
+        }
+        const std::string_view expected = printed.data();
+        ASSERT_EQ(std::string_view(placeDigits(end, count, decimals, ','), end), expected) << decimals;
+    }
 }
 
 /// The rule of shiftPoint as first written, checked in one expression.

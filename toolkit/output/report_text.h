@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
-#include <type_traits>
 
 #include "toolkit/files/files.h"
 #include "toolkit/values/numbers.h"
@@ -40,19 +39,25 @@ public:
     }
     /// Values laid out by a print pattern.
     ReportText& pattern(std::string_view pattern, std::initializer_list<PatternValue> values);
-    /// A number in plain form: its sign position, its digits and a blank.
-    template <class Number>
-    ReportText& number(Number value) {
-        if constexpr (std::is_integral_v<Number>) {
-            // The digits go straight into place after the sign position, which a minus takes.
-            std::array<char, 24> digits;
-            digits[0] = ' ';
-            char* end = std::to_chars(digits.data() + 1, digits.data() + digits.size() - 1, value).ptr;
-            *end++ = ' ';
-            return text(std::string_view(digits.data() + (value < 0 ? 1 : 0), end));
-        } else {
-            return text(numberText(value)).text(" ");
-        }
+    /// Blanks in front of the text up to the width. A longer text stays whole.
+    ReportText& padded(std::string_view piece, int width) {
+        if (lengthOf(piece) < width) at(column_ + width - lengthOf(piece));
+        return text(piece);
+    }
+    /// A whole number in plain form: its sign position, which a minus takes, its digits and a blank.
+    ReportText& number(std::int64_t value) {
+        std::array<char, 24> room;
+        char* const end = room.data() + room.size();
+        end[-1] = ' ';
+        char* first = placeSignedDigits(end - 1, value);
+        if (value >= 0) *--first = ' ';
+        return text(std::string_view(first, end));
+    }
+    /// A whole number padded to the width, without the blanks around it.
+    ReportText& number(std::int64_t value, int width) {
+        std::array<char, 24> room;
+        char* const end = room.data() + room.size();
+        return padded(std::string_view(placeSignedDigits(end, value), end), width);
     }
     ReportText& endLine() {
         file_.writeLine();

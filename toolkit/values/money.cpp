@@ -1,11 +1,9 @@
 #include "toolkit/values/money.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "toolkit/values/numbers.h"
@@ -45,33 +43,6 @@ std::optional<double> unitsShown(double amount, int width, int shown) {
     return shown > 0 ? std::rint(shifted) : std::floor(shifted);
 }
 
-/// The units with the point before the last so many digits, right-justified in the width, or longer where
-/// they need more room.
-std::string unitsText(double units, int shown, char point, int width) {
-    constexpr double integerLimit = 1e18;
-    if (!(units < integerLimit)) return padLeft(fixedText(units, shown, point), width);
-    std::array<char, 24> digits{};
-    char* first = digits.end();
-    auto rest = static_cast<std::int64_t>(units);
-    for (int count = 0; rest > 0 || count <= shown; ++count, rest /= 10) {
-        if (shown > 0 && count == shown) *--first = point;
-        *--first = static_cast<char>('0' + rest % 10);
-    }
-    const auto length = static_cast<int>(digits.end() - first);
-    std::string text(std::max(width - length, 0), ' ');
-    text.append(first, digits.end());
-    return text;
-}
-
-constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 int decimalsShown(const MoneyFormat& format, Decimals decimals) {
     return decimals == Decimals::Forced ? std::abs(format.dolDecimals) : std::max(format.dolDecimals, 0);
 }
@@ -90,48 +61,31 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
     const int shown = decimalsShown(format, decimals);
     const std::optional<double> units = unitsShown(amount, width, shown);
     if (!units) return {0, blanks(width)};
-    return {*units / powerOfTen(shown), unitsText(*units, shown, format.decChar, width)};
+    return {*units / powerOfTen(shown), padLeft(fixedText(*units, shown, format.decChar), width)};
 }
 
 MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decimals decimals) {
-    // Below this many units every digit is a whole number's, which the loop below writes; an amount as large
-    // as that needs a width beyond the room, and goes through dolDec.
+    // Below this many units a whole number holds every digit; an amount as large as that needs a width
+    // beyond the room, and goes through dolDec.
     constexpr double integerLimit = 1e18;
     assert(width >= 0 && width <= MoneyText::mostWidth);
     MoneyText money;
-    money.chars_.fill(' ');
     const int shown = decimalsShown(format, decimals);
     const std::optional<double> units = unitsShown(amount, width, shown);
-    char* const end = money.chars_.data() + money.chars_.size();
+    char* const end = money.roomEnd();
     char* first = end;
     if (units && *units < integerLimit) {
         money.value = *units / powerOfTen(shown);
-        auto rest = static_cast<std::uint64_t>(*units);
-        const auto pair = [&] {
-            first -= 2;
-            std::memcpy(first, &digitPairs[2 * (rest % 100)], 2);
-            rest /= 100;
-        };
-        int decimalsLeft = shown;
-        for (; decimalsLeft >= 2; decimalsLeft -= 2) pair();
-        if (decimalsLeft > 0) {
-            *--first = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        if (shown > 0) *--first = format.decChar;
-        while (rest >= 100) pair();
-        if (rest >= 10) {
-            pair();
-        } else {
-            *--first = static_cast<char>('0' + rest);
-        }
+        first = placeDigits(end, static_cast<std::uint64_t>(*units), shown, format.decChar);
     } else if (units) {
         const Money wide = dolDec(amount, width, format, decimals);
+        assert(lengthOf(wide.text) <= width + 2);
         money.value = wide.value;
-        first -= std::min(wide.text.size(), money.chars_.size());
-        std::memcpy(first, wide.text.data(), end - first);
+        first -= wide.text.size();
+        std::ranges::copy(wide.text, first);
     }
-    money.first_ = std::min(first, end - width) - money.chars_.data();
+    money.startAt(first);
+    money.padTo(width);
     return money;
 }
 

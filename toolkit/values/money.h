@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+
+#include "toolkit/values/numbers.h"
 
 namespace kova {
 
@@ -32,20 +33,13 @@ Money dolDec(double amount, int width, const MoneyFormat& format, Decimals decim
 double dolDecValue(double amount, int width, const MoneyFormat& format,
                    Decimals decimals = Decimals::AsConfigured);
 
-/// The text of dolDec in place, with its value, for reports that write an amount on every line.
-class MoneyText {
-public:
-    /// The widest text that one holds.
+/// The text of dolDec in place, with its value, for reports that write an amount on every line. The room
+/// holds the digit or two by which an amount may be wider than the widest width.
+struct MoneyText : PlacedText<42> {
+    /// The largest width that dolDecText takes.
     static constexpr int mostWidth = 40;
 
     double value = 0;
-    std::string_view text() const { return {chars_.data() + first_, chars_.size() - first_}; }
-
-private:
-    friend MoneyText dolDecText(double amount, int width, const MoneyFormat& format, Decimals decimals);
-
-    std::array<char, mostWidth + 2> chars_;  ///< the text ends at the end
-    std::size_t first_ = chars_.size();
 };
 
 /// As dolDec, for a width of at most MoneyText::mostWidth, without a string.

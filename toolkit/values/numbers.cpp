@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "toolkit/values/text.h"
@@ -118,14 +119,18 @@ double shiftPoint(double value, int decimals) {
 }
 
 std::string fixedText(double units, int decimals, char point) {
+    // Below this a whole number holds the units, whose digits are written in place.
     constexpr double integerLimit = 1e18;
+    constexpr int mostPlacedDecimals = 19;
     const double magnitude = std::isfinite(units) ? std::abs(units) : 0;
+    if (magnitude < integerLimit && decimals <= mostPlacedDecimals) {
+        std::array<char, 24> room;
+        char* const end = room.data() + room.size();
+        return {placeDigits(end, static_cast<std::uint64_t>(magnitude), decimals, point), end};
+    }
     NumberBuffer buffer;
-    const std::to_chars_result written =
-        magnitude < integerLimit
-            ? std::to_chars(buffer.begin(), buffer.end(), static_cast<std::int64_t>(magnitude))
-            : std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed, 0);
-    std::string text(buffer.data(), written.ptr);
+    std::string text(buffer.data(),
+                     std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed, 0).ptr);
     if (decimals <= 0) return text;
     if (lengthOf(text) <= decimals) text.insert(0, decimals + 1 - lengthOf(text), '0');
     text.insert(text.size() - decimals, 1, point);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,72 @@ double shiftPoint(double value, int decimals);
 
 /// A count of tenths, hundredths and so on as a text: 5 with two decimals is "0.05". No sign is written.
 std::string fixedText(double units, int decimals, char point = '.');
+
+/// The two digits of each number from 0 to 99, one pair after another.
+inline constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+/// Writes the digits of a whole number in place, so that they end at `end`, and returns where they begin.
+/// Reports write figures on every line, and so make no string for them. At most 20 are written.
+inline char* placeDigits(char* end, std::uint64_t number) {
+    char* first = end;
+    for (; number >= 100; number /= 100) {
+        first -= 2;
+        std::memcpy(first, &digitPairs[2 * (number % 100)], 2);
+    }
+    if (number >= 10) {
+        first -= 2;
+        std::memcpy(first, &digitPairs[2 * number], 2);
+    } else {
+        *--first = static_cast<char>('0' + number);
+    }
+    return first;
+}
+
+/// The same for a count of units of the last decimal, with the point before the decimals, and a 0 in front of
+/// it when there is no whole part: 5 with two decimals is "0.05".
+inline char* placeDigits(char* end, std::uint64_t units, int decimals, char point = '.') {
+    char* first = end;
+    for (int decimal = 0; decimal < decimals; ++decimal, units /= 10) {
+        *--first = static_cast<char>('0' + units % 10);
+    }
+    if (decimals > 0) *--first = point;
+    return placeDigits(first, units);
+}
+
+/// The same for a whole number of either sign, with a minus in front of a negative one.
+inline char* placeSignedDigits(char* end, std::int64_t value) {
+    const auto magnitude = static_cast<std::uint64_t>(value);
+    char* first = placeDigits(end, value < 0 ? 0 - magnitude : magnitude);
+    if (value < 0) *--first = '-';
+    return first;
+}
+
+/// A short text, such as a figure, written in place from the end of its room, as placeDigits writes.
+template <std::size_t room>
+class PlacedText {
+public:
+    std::string_view text() const { return {chars_.data() + first_, room - first_}; }
+    /// The end of the room, where the text ends.
+    char* roomEnd() { return chars_.data() + room; }
+    /// Makes what stands from `first` to the end of the room the text.
+    void startAt(const char* first) { first_ = static_cast<std::size_t>(first - chars_.data()); }
+    /// Blanks in front of the text up to a width that the room holds. A longer text stays whole.
+    void padTo(std::size_t width) {
+        assert(width <= room);
+        for (; room - first_ < width; --first_) chars_[first_ - 1] = ' ';
+    }
+
+private:
+    std::array<char, room> chars_;
+    std::size_t first_ = room;
+};
 
 /// `part / whole`, or 0 when the whole is not above 0.
 constexpr double ratio(double part, double whole) {
