@@ -19,6 +19,9 @@ constexpr int crewCount = 30;
 constexpr int flyingDays = 28;
 /// One passenger in so many is on a personal flight.
 constexpr int personalEvery = 10;
+/// Typed charges lie between these, in cents.
+constexpr int leastTypedCents = 100'00;
+constexpr int mostTypedCents = 999'99;
 
 std::string numbered(char letter, int number) {
     return join(letter, decimalText(number));
@@ -50,13 +53,14 @@ void addMasterData(TripKeep& program) {
     }
 }
 
-void addTrips(TripKeep& program, int aircraftNo, int count) {
+void addTrips(TripKeep& program, int aircraftNo, int count, bool typedCharges) {
     LogAircraft aircraft(program, sample::aircraftRecord(program, registration(aircraftNo)));
     const int months = count / flyingDays + 1;
     for (int trip = 0; trip < count; ++trip) {
         const NumericDate date =
             sample::monthsAgo(program, months - trip / flyingDays, 1 + trip % flyingDays);
-        madeUpTrip(date, decimalText(trip + 1), aircraftNo * count + trip).save(program, aircraft);
+        madeUpTrip(date, decimalText(trip + 1), aircraftNo * count + trip, typedCharges)
+            .save(program, aircraft);
     }
 }
 
@@ -86,9 +90,13 @@ std::string clientCode(int client) {
     return decimalText(10'000 + client);
 }
 
-sample::TripBuilder madeUpTrip(NumericDate date, std::string_view logNumber, unsigned seed) {
+sample::TripBuilder madeUpTrip(NumericDate date, std::string_view logNumber, unsigned seed,
+                               bool typedCharges) {
     std::mt19937 random(seed);
     const auto below = [&](int count) { return static_cast<int>(random() % count); };
+    const auto typedCharge = [&] {
+        return static_cast<float>(leastTypedCents + below(mostTypedCents - leastTypedCents + 1)) / 100;
+    };
 
     sample::TripBuilder trip(date, logNumber);
     const int captain = below(crewCount - 1);
@@ -107,7 +115,8 @@ sample::TripBuilder madeUpTrip(NumericDate date, std::string_view logNumber, uns
             const bool personal = seat > 0 && below(personalEvery) == 0;
             trip.passenger({.code = numbered('P', (first + seat) % passengerCount),
                             .method = personal ? ChargeMethod::Sifl : ChargeMethod::Normal,
-                            .purpose = personal ? Purpose::Personal : Purpose::Business});
+                            .purpose = personal ? Purpose::Personal : Purpose::Business,
+                            .charge = typedCharges ? typedCharge() : 0});
         }
     }
     return trip;
@@ -121,7 +130,8 @@ void buildDepartment(TripKeep& program, const Size& size) {
         addLongReport(program.files, size.reportLines);
     });
     for (int aircraft = 0; aircraft < aircraftCount; ++aircraft) {
-        program.files.transact([&] { addTrips(program, aircraft, size.tripsPerAircraft); });
+        program.files.transact(
+            [&] { addTrips(program, aircraft, size.tripsPerAircraft, size.typedCharges); });
     }
 }
 

@@ -1,4 +1,4 @@
-// kovabench DIRECTORY builds two departments there, unless it finds them, and prints what the work on them
+// kovabench DIRECTORY builds three departments there, unless it finds them, and prints what the work on them
 // costs. Each trial is a process of its own, which can also be started by hand, under a profiler:
 //
 //     kovabench DIRECTORY full "trip summary"
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "bench/measurements.h"
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int trials = 5;
-constexpr std::array sizes{fullSize, tenthSize};
+constexpr std::array sizes{fullSize, tenthSize, typedSize};
 constexpr std::array columns{&Figures::elapsed, &Figures::processor, &Figures::merelyReading,
                              &Figures::peakMegabytes};
 /// Where a trial leaves its figures for the process that started it.
@@ -80,30 +81,34 @@ void printHeading() {
     std::printf("\n");
     for (const Size& size : sizes) {
         const int legs = aircraftCount * size.tripsPerAircraft * legsPerTrip;
-        std::printf("%-6s %d aircraft, %d legs, %d passenger lines; %d codes; %d lines to view\n",
+        std::printf("%-6s %d aircraft, %d legs, %d passenger lines; %d codes; %d lines to view%s\n",
                     join(size.name, ':').c_str(), aircraftCount, legs, legs * passengersPerLeg, size.clients,
-                    size.reportLines);
+                    size.reportLines, size.typedCharges ? "; charges typed" : "");
     }
     std::printf(
         "\nMedians of %d processes, in ms. A report runs from its last key to the viewer's\n"
         "menu. \"read\" is merely reading the data files that were opened, and MB the peak\n"
-        "of memory. Saves wait for the disk. Nothing is sent to a terminal. \"sqlite3\" is\n"
-        "its time for the same listing from the same rows, on the full department, and\n"
-        "\"share\" the report's time as a share of it.\n\n"
-        "                    ----------- full ---------  ---------- tenth ---------\n"
-        "                       time     CPU   read  MB     time     CPU   read  MB  ratio sqlite3 share\n",
+        "of memory. Saves wait for the disk. Nothing is sent to a terminal. \"ratio\" is\n"
+        "full to tenth. \"sqlite3\" is its time for the same listing from the same rows, on\n"
+        "the full department, and \"share\" the report's time as a share of it.\n\n"
+        "                    ----------- full ---------  ---------- tenth ---------  ---------- typed "
+        "---------\n"
+        "                       time     CPU   read  MB     time     CPU   read  MB     time     CPU   read  "
+        "MB"
+        "  ratio sqlite3 share\n",
         trials);
 }
 
-void printLine(std::string_view name, const Figures& full, const Figures& tenth,
+void printLine(std::string_view name, std::span<const Figures, sizes.size()> figures,
                std::optional<double> sqlite) {
     std::printf("%-19s", std::string(name).c_str());
-    for (const Figures& figures : {full, tenth}) {
-        const int decimals = figures.elapsed < 0.1 ? 4 : 1;
-        std::printf("%8.*f%8.*f%7.1f%4.0f ", decimals, figures.elapsed, decimals, figures.processor,
-                    figures.merelyReading, figures.peakMegabytes);
+    for (const Figures& department : figures) {
+        const int decimals = department.elapsed < 0.1 ? 4 : 1;
+        std::printf("%8.*f%8.*f%7.1f%4.0f ", decimals, department.elapsed, decimals, department.processor,
+                    department.merelyReading, department.peakMegabytes);
     }
-    std::printf("%6.1f", full.elapsed / tenth.elapsed);
+    const Figures& full = figures[0];
+    std::printf("%6.1f", full.elapsed / figures[1].elapsed);
     if (sqlite) std::printf("%8.1f%6.2f", *sqlite, full.elapsed / *sqlite);
     std::printf("\n");
     std::fflush(stdout);
@@ -114,16 +119,17 @@ void printTable(const fs::path& directory) {
     const SqliteListings sqlite(directory, fullSize);
     printHeading();
     for (const Measurement& measurement : measurements()) {
-        const Figures full = medians(directory, fullSize, measurement);
-        const Figures tenth = medians(directory, tenthSize, measurement);
-        printLine(measurement.name, full, tenth, sqlite.time(measurement.name));
+        std::array<Figures, sizes.size()> figures;
+        std::ranges::transform(sizes, figures.begin(),
+                               [&](const Size& size) { return medians(directory, size, measurement); });
+        printLine(measurement.name, figures, sqlite.time(measurement.name));
     }
 }
 
 void run(const std::vector<std::string>& words) {
     if (words.size() == 1) return printTable(words[0]);
     if (words.size() == 3) return takeHere(words[0], named(sizes, words[1]), named(measurements(), words[2]));
-    throw std::runtime_error("expected DIRECTORY [full|tenth MEASUREMENT]");
+    throw std::runtime_error("expected DIRECTORY [full|tenth|typed MEASUREMENT]");
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ void lookUpOldestTrip(Trial& trial, const Size& /*size*/) {
         [&] { require(findTrip(choose().tripFile, key, BlankLogNumber::MatchesBlank) == 1, "find a trip"); });
 }
 
-void saveInFront(Trial& trial, const Size& /*size*/) {
+void saveInFront(Trial& trial, const Size& size) {
     TripKeep program(setUp(trial));
     LogAircraft aircraft(program, sample::aircraftRecord(program, registration(0)));
     Logsheet sheet(program, aircraft, LogMode::Add, newLog(program.company, aircraft.record, {}));
-    madeUpTrip(beforeAllTrips, "1", 0).fill(sheet);
+    madeUpTrip(beforeAllTrips, "1", 0, size.typedCharges).fill(sheet);
     trial.time([&] { require(flogSave(sheet) == SaveResult::Saved && sheet.tripRec == 1, "save"); });
     require(deleteTrip(sheet) == SaveResult::Saved, "delete");
 }

@@ -73,7 +73,8 @@ private:
         return (key * golden) >> (64 - std::countr_zero(slots_.size()));
     }
 
-    void grow() {
+    /// Out of line, so that a look-up that finds its key is short enough to be inlined.
+    [[gnu::noinline]] void grow() {
         std::vector<Slot> old(2 * slots_.size());
         std::swap(old, slots_);
         for (Slot& slot : old) {

@@ -3,10 +3,8 @@
 // How the reports work out and write their figures.
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "records/company.h"
 #include "toolkit/values/numbers.h"
@@ -33,26 +31,6 @@ std::string timeText(double hours, int width, const Company& company);
 ShortFigure timeFigure(double hours, const Company& company);
 /// The minutes that such a text stands for; 0 for a blank one.
 int minutesOf(std::string_view time);
-
-/// minutesOf for the times of a report's lines, each different text read once: the lines share a few
-/// hundred.
-class TimeMinutes {
-public:
-    /// Of the time in the field of a line; the field's width is a constant.
-    template <TextField field, class Layout>
-    int of(const Layout& line) {
-        static_assert(field.width <= static_cast<int>(sizeof(std::uint64_t)));
-        const std::string_view time = line[field];
-        std::uint64_t key = 0;
-        std::memcpy(&key, time.data(), field.width);
-        const auto [known, added] = minutes_.try_emplace(key, 0);
-        if (added) known->second = minutesOf(time);
-        return known->second;
-    }
-
-private:
-    std::unordered_map<std::uint64_t, int> minutes_;  ///< by the field's bytes
-};
 
 /// A text right-justified in a field that cannot grow; stars when it does not fit.
 std::string fitted(std::string_view text, int width);

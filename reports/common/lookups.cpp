@@ -1,7 +1,5 @@
 #include "reports/common/lookups.h"
 
-#include <utility>
-
 #include "records/airports.h"
 
 namespace kova {
@@ -18,13 +16,7 @@ std::optional<std::string> ownDepartment(Table& passengers, std::string_view cod
 }
 
 const std::optional<PassengerRec>& PassengerLookups::find(std::string_view code) {
-    const auto remembered = [&](auto& known, auto key) -> const std::optional<PassengerRec>& {
-        const auto [found, added] = known.try_emplace(std::move(key));
-        if (added) found->second = findPax(passengers_, code);
-        return found->second;
-    };
-    if (const std::optional<std::uint64_t> packed = packedCode(code)) return remembered(known_, *packed);
-    return remembered(longer_, std::string(code));
+    return known_.of(code, [&](std::string_view bytes) { return findPax(passengers_, bytes); });
 }
 
 std::string_view PassengerLookups::nameOr(std::string_view code, std::string_view otherwise) {
@@ -38,13 +30,7 @@ std::string cityOf(Table& airports, std::string_view code) {
 }
 
 std::string_view CityLookups::cityOf(std::string_view code) {
-    const auto remembered = [&](auto& known, auto key) -> std::string_view {
-        const auto [found, added] = known.try_emplace(std::move(key));
-        if (added) found->second = kova::cityOf(airports_, code);
-        return found->second;
-    };
-    if (const std::optional<std::uint64_t> packed = packedCode(code)) return remembered(known_, *packed);
-    return remembered(longer_, std::string(code));
+    return known_.of(code, [&](std::string_view bytes) { return kova::cityOf(airports_, bytes); });
 }
 
 }  // namespace kova

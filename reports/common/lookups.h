@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "records/airports.h"
 #include "records/passengers.h"
+#include "reports/common/memo.h"
 #include "toolkit/tables/table.h"
 
 namespace kova {
@@ -32,15 +33,14 @@ class PassengerLookups {
 public:
     explicit PassengerLookups(Table& passengers) : passengers_(passengers) {}
 
-    /// The passenger's record; nothing for a code that is not on file.
+    /// The passenger's record; nothing for a code that is not on file. The code is as wide as a passenger's.
     const std::optional<PassengerRec>& find(std::string_view code);
     /// As paxNameOr, as a view that lasts as long as these lookups and `otherwise` do.
     std::string_view nameOr(std::string_view code, std::string_view otherwise);
 
 private:
     Table& passengers_;
-    std::unordered_map<std::uint64_t, std::optional<PassengerRec>> known_;  ///< by packed code
-    std::unordered_map<std::string, std::optional<PassengerRec>> longer_;   ///< codes that do not pack
+    Memo<std::optional<PassengerRec>, PassengerRec::code.width> known_;
 };
 
 /// An airport's city, or the code itself when it is not on file.
@@ -55,8 +55,7 @@ public:
 
 private:
     Table& airports_;
-    std::unordered_map<std::uint64_t, std::string> known_;  ///< by packed code
-    std::unordered_map<std::string, std::string> longer_;   ///< codes that do not pack
+    Memo<std::string, AirportRec::code.width> known_;
 };
 
 }  // namespace kova

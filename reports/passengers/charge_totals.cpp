@@ -1,10 +1,7 @@
 #include "reports/passengers/charge_totals.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
-#include <cstring>
-#include <string_view>
 
 #include "toolkit/values/numbers.h"
 
@@ -19,7 +16,8 @@ bool isAuthorizers(const PaxWorkRec& line) {
 }
 
 /// An authorizer's amount already contains the charges of those who are listed under the authorizer.
-double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges, LineFigures& figures) {
+double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
+                 const MoneyFormat& money) {
     double authorized = 0;
     double listed = 0;
     for (std::size_t i = 0; i < leg.size(); ++i) {
@@ -29,17 +27,7 @@ double legAmount(std::span<const PaxWorkRec> leg, std::span<const LineCharge> ch
             listed += charges[i].shown.value;
         }
     }
-    return figures.legCharge(std::max(authorized, listed));
-}
-
-/// The bytes of a field as one number, which tells them apart.
-template <class Key, int width>
-Key bytesKey(std::string_view bytes) {
-    static_assert(width <= static_cast<int>(sizeof(Key)));
-    assert(lengthOf(bytes) == width);
-    Key key = 0;
-    std::memcpy(&key, bytes.data(), width);
-    return key;
+    return dolDecValue(std::max(authorized, listed), legChargeWidth, money);
 }
 
 }  // namespace
@@ -80,43 +68,24 @@ std::span<const PaxWorkRec> linesShown(std::span<const PaxWorkRec> leg) {
 }
 
 const LineCharge& LineFigures::charge(const PaxWorkRec& line) {
-    const std::string_view bytes = line.raw(PaxWorkRec::charge);
-    const auto [known, added] =
-        charges_.try_emplace(bytesKey<std::uint32_t, PaxWorkRec::charge.width>(bytes), LineCharge{});
-    if (added) {
+    return charges_.of(line.raw(PaxWorkRec::charge), [&](std::string_view /*bytes*/) {
         const double stored = line.amount(PaxWorkRec::charge);
-        known->second = {stored, dolDecText(stored, chargeWidth, money_)};
-    }
-    return known->second;
+        return LineCharge{stored, dolDecText(stored, chargeWidth, money)};
+    });
 }
 
 double LineFigures::distance(const PaxWorkRec& line) {
-    const std::string_view bytes = line.raw(PaxWorkRec::distance);
-    const auto [known, added] =
-        distances_.try_emplace(bytesKey<std::uint32_t, PaxWorkRec::distance.width>(bytes), 0.0);
-    if (added) known->second = line.amount(PaxWorkRec::distance);
-    return known->second;
+    return distances_.of(line.raw(PaxWorkRec::distance),
+                         [&](std::string_view /*bytes*/) { return line.amount(PaxWorkRec::distance); });
 }
 
 int LineFigures::minutes(const PaxWorkRec& line) {
-    return minutes_.of<PaxWorkRec::time>(line);
-}
-
-double LineFigures::legCharge(double amount) {
-    const auto [known, added] = legCharges_.try_emplace(std::bit_cast<std::uint64_t>(amount), 0.0);
-    if (added) known->second = dolDecValue(amount, legChargeWidth, money_);
-    return known->second;
+    return minutes_.of(line[PaxWorkRec::time], minutesOf);
 }
 
 void lineCharges(std::span<const PaxWorkRec> leg, LineFigures& figures, std::vector<LineCharge>& charges) {
     charges.clear();
-    // The lines of a leg mostly share one charge.
-    std::string_view above;
-    for (const PaxWorkRec& line : leg) {
-        const std::string_view bytes = line.raw(PaxWorkRec::charge);
-        charges.push_back(!charges.empty() && bytes == above ? charges.back() : figures.charge(line));
-        above = bytes;
-    }
+    for (const PaxWorkRec& line : leg) charges.push_back(figures.charge(line));
 }
 
 ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineCharge> charges,
@@ -132,7 +101,7 @@ ChargeTotals legTotals(std::span<const PaxWorkRec> leg, std::span<const LineChar
             .paxDistance = passengers * distance,
             .legDistance = distance,
             .minutes = figures.minutes(first),
-            .charges = legAmount(leg, charges, figures)};
+            .charges = legAmount(leg, charges, figures.money)};
 }
 
 }  // namespace kova

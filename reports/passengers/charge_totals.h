@@ -2,11 +2,10 @@
 
 // The figures of the passenger summary. These are rules only: no screen and no file.
 
-#include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
+#include "reports/common/memo.h"
 #include "reports/passengers/pax_work.h"
 
 namespace kova {
@@ -44,21 +43,19 @@ struct LineCharge {
 /// thousand charges, distances and times among them.
 class LineFigures {
 public:
-    explicit LineFigures(const MoneyFormat& money) : money_(money) {}
+    explicit LineFigures(const MoneyFormat& money) : money(money) {}
 
     const LineCharge& charge(const PaxWorkRec& line);
     /// As added up: blank or negative is 0.
     double distance(const PaxWorkRec& line);
     int minutes(const PaxWorkRec& line);
-    /// A leg's charge rounded to what its total shows.
-    double legCharge(double amount);
+
+    const MoneyFormat& money;
 
 private:
-    const MoneyFormat& money_;
-    std::unordered_map<std::uint32_t, LineCharge> charges_;
-    std::unordered_map<std::uint32_t, double> distances_;
-    TimeMinutes minutes_;
-    std::unordered_map<std::uint64_t, double> legCharges_;
+    Memo<LineCharge, PackedField::width> charges_;
+    Memo<double, PackedField::width> distances_;
+    Memo<int, PaxWorkRec::time.width> minutes_;
 };
 
 /// Those of each of the leg's lines, in their order.

@@ -1,12 +1,10 @@
 #include "reports/passengers/extraction.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "reports/common/departments.h"
@@ -59,18 +57,20 @@ void groupUnder(const Party& party, int slot, Line& line) {
     if (slot == 1) line.set(Line::kind, LineKind::RequesterAboard);
 }
 
-/// The packed forms of charges, each worked out once for every different amount: the passengers of an
-/// aircraft share a few thousand. (Distances are mostly a leg's own, and are packed as they come.)
+/// The packed forms of charges. The lines of a leg mostly carry one charge, which is then packed once.
 class PackedAmounts {
 public:
     void set(Line& line, PackedField field, float value) {
-        const auto [known, added] = packed_.try_emplace(std::bit_cast<std::uint32_t>(value));
-        if (added) fmks(value).copy(known->second.data(), PackedField::width);
-        std::ranges::copy(known->second, line.data().subspan(field.position - 1, PackedField::width).begin());
+        if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(value_)) {
+            value_ = value;
+            packed_ = fmks(value);
+        }
+        std::ranges::copy(packed_, line.data().subspan(field.position - 1, PackedField::width).begin());
     }
 
 private:
-    std::unordered_map<std::uint32_t, std::array<char, PackedField::width>> packed_;
+    float value_ = 0;
+    std::string packed_ = fmks(value_);
 };
 
 class Extraction {

@@ -1,10 +1,7 @@
 #include "reports/passengers/old_lines.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "reports/common/figures.h"
@@ -66,7 +63,7 @@ private:
         Line line = legLine(leg);
         line.set(Line::aircraft, aircraft[AircraftRec::registration]);
         tally_.beginLeg(leg.type());
-        const int minutes = minutes_.of<Line::time>(line);
+        const int minutes = minutes_.of(line[Line::time], minutesOf);
         if (oncePerLeg_) tally_.addTime(minutes);
 
         const int passengers = legTypes.carriesPassengers(leg.type()) ? leg.record.paxCount() : 0;
@@ -131,9 +128,10 @@ private:
 
     /// Each different amount is written once: the slots of the legs share a few thousand.
     const MoneyText& chargeText(double amount) {
-        const auto [known, added] = chargeTexts_.try_emplace(std::bit_cast<std::uint64_t>(amount));
-        if (added) known->second = dolDecText(amount, Line::charge.width, program_.console.settings().money);
-        return known->second;
+        const auto bytes = bytesOf(amount);
+        return chargeTexts_.of({bytes.data(), bytes.size()}, [&](std::string_view /*bytes*/) {
+            return dolDecText(amount, Line::charge.width, program_.console.settings().money);
+        });
     }
 
     OpsTally& program_;
@@ -147,8 +145,8 @@ private:
     std::optional<float> room_;
     PassengerLookups passengers_;
     CheckedTimes times_;
-    TimeMinutes minutes_;
-    std::unordered_map<std::uint64_t, MoneyText> chargeTexts_;
+    Memo<int, Line::time.width> minutes_;
+    Memo<MoneyText, sizeof(double)> chargeTexts_;
     const std::string unknownDepartment_ = leftJustify(noDept, Line::department.width);
 };
 

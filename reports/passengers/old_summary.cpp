@@ -1,12 +1,8 @@
 #include "reports/passengers/old_summary.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <optional>
-#include <unordered_map>
 
 #include "reports/common/figures.h"
 #include "reports/common/lookups.h"
@@ -290,51 +286,26 @@ private:
     CityLookups cities_{program_.airports};
 };
 
-/// The minutes of lines' times: a line that has the time of the line before takes its minutes as they are.
-class LineMinutes {
+/// The minutes and amounts of lines, each text read once: lines mostly repeat a few times and charges.
+class TallyFigures {
 public:
-    int of(const Line& line) {
-        const std::string_view time = line[Line::time];
-        if (!known_ || time != std::string_view(time_.data(), time_.size())) {
-            std::ranges::copy(time, time_.begin());
-            minutes_ = all_.of<Line::time>(line);
-            known_ = true;
-        }
-        return minutes_;
-    }
+    explicit TallyFigures(const MoneyFormat& money) : money_(money) {}
 
-private:
-    std::array<char, Line::time.width> time_{};
-    int minutes_ = 0;
-    bool known_ = false;
-    TimeMinutes all_;  ///< of every text read
-};
-
-/// The amounts of lines' charges, each text read once: lines mostly repeat a few charges.
-class LineAmounts {
-public:
-    explicit LineAmounts(const MoneyFormat& money) : money_(money) {}
-
-    double of(const Line& line) {
-        const std::string_view text = line[Line::charge];
-        static_assert(Line::charge.width == sizeof(std::uint64_t));
-        std::uint64_t key = 0;
-        std::memcpy(&key, text.data(), sizeof key);
-        const auto [known, added] = amounts_.try_emplace(key);
-        if (added) known->second = amountOf(text, money_);
-        return known->second;
+    int minutes(const Line& line) { return minutes_.of(line[Line::time], minutesOf); }
+    double amount(const Line& line) {
+        return amounts_.of(line[Line::charge], [&](std::string_view text) { return amountOf(text, money_); });
     }
 
 private:
     const MoneyFormat& money_;
-    std::unordered_map<std::uint64_t, double> amounts_;
+    Memo<int, Line::time.width> minutes_;
+    Memo<double, Line::charge.width> amounts_;
 };
 
 /// Lists the sorted lines and totals each group. False when the user has pressed Esc.
 bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField groupKey, bool oncePerLeg,
                  OldPages& pages) {
-    LineMinutes minutes;
-    LineAmounts amounts(program.console.settings().money);
+    TallyFigures figures(program.console.settings().money);
     for (int number = 1; number <= lines.count();) {
         const Line first = lines.get(number);
         OldPaxTally tally(program);
@@ -346,8 +317,8 @@ bool printGroups(OpsTally& program, const WorkRecords<Line>& lines, TextField gr
             const bool newLeg = differ<Line::legKey>(above, line);
             if (differ<Line::tripKey>(above, line)) tally.beginTrip();
             if (newLeg) tally.beginLeg(line[Line::legType]);
-            if (newLeg || !oncePerLeg) tally.addTime(minutes.of(line));
-            tally.addLine(line, amounts.of(line));
+            if (newLeg || !oncePerLeg) tally.addTime(figures.minutes(line));
+            tally.addLine(line, figures.amount(line));
             pages.print(line);
             above = line;
         }

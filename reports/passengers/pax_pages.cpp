@@ -1,9 +1,6 @@
 #include "reports/passengers/pax_pages.h"
 
 #include <optional>
-#include <utility>
-
-#include "reports/common/lookups.h"
 
 namespace kova {
 namespace {
@@ -87,16 +84,10 @@ std::string_view PaxPages::unitName() const {
 }
 
 const std::string& PaxPages::dateText(std::string_view dateKey) const {
-    const auto remembered = [&](auto& known, auto key) -> const std::string& {
-        const auto [found, added] = known.try_emplace(std::move(key));
-        if (added) {
-            const auto pair = [&](int position) { return floorToInt(valueOf(mid(dateKey, position, 2))); };
-            found->second = dat2Str({.month = pair(3), .day = pair(5), .year = pair(1)}, settings_.dateOrder);
-        }
-        return found->second;
-    };
-    if (const std::optional<std::uint64_t> packed = packedCode(dateKey)) return remembered(dates_, *packed);
-    return remembered(otherDates_, std::string(dateKey));
+    return dates_.of(dateKey, [&](std::string_view key) {
+        const auto pair = [&](int position) { return floorToInt(valueOf(mid(key, position, 2))); };
+        return dat2Str({.month = pair(3), .day = pair(5), .year = pair(1)}, settings_.dateOrder);
+    });
 }
 
 void showSortable(OpsTally& program, const Selection& selection, const SortableReport& report) {

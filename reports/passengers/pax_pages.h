@@ -2,14 +2,14 @@
 
 // What the texts of the three passenger reports have in common.
 
-#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "records/trips.h"
 #include "reports/common/departments.h"
+#include "reports/common/memo.h"
 #include "reports/common/page_writer.h"
 #include "reports/selection/prompts.h"
 
@@ -55,9 +55,7 @@ private:
     const Settings& settings_;
     ReptKind kind_;
     DistUnit distUnit_;
-    /// The texts of the date keys met so far, by packed key, and of those that do not pack.
-    mutable std::unordered_map<std::uint64_t, std::string> dates_;
-    mutable std::unordered_map<std::string, std::string> otherDates_;
+    mutable Memo<std::string, TripHdr::dateKey.width> dates_;  ///< the texts of the date keys met so far
 };
 
 /// A report whose rows the user can put in another order from the viewer.

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "records/charges.h"
+#include "reports/common/code_table.h"
 #include "reports/common/figures.h"
 #include "reports/common/lookups.h"
 #include "reports/common/work_records.h"
@@ -103,19 +103,7 @@ public:
     std::map<std::string, Travel> byCode() const;
 
 private:
-    struct Place {
-        std::uint64_t code = 0;  ///< the code's bytes
-        bool taken = false;
-        Travel travel;
-    };
-
-    Travel& travelOf(std::uint64_t code);
-    std::size_t placeOf(std::uint64_t code) const;
-
-    /// The passengers by a hash of the code, each where it is found first from there on. At most half of
-    /// the places are taken.
-    std::vector<Place> places_ = std::vector<Place>(64);
-    std::size_t passengerCount_ = 0;
+    CodeTable<Travel> travels_;  ///< by the bytes of the passenger's code
     int lineCount_ = 0;
     // The lines of a leg follow each other and share its distance and time, which are read once for them.
     PaxWorkRec leg_;

@@ -1,9 +1,9 @@
 #include "reports/passengers/summary_groups.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "reports/common/lookups.h"
@@ -191,18 +191,13 @@ private:
 
     /// The text at the end of a line, which is the same wherever the same passenger or authorizer has it.
     std::string_view passengerText(const Line& line) {
-        constexpr std::uint64_t aboard = std::uint64_t{1} << 62;
-        constexpr std::uint64_t requester = std::uint64_t{1} << 63;
+        // A code names a passenger, a passenger who is the requester, or an authorizer, each in its own way.
         const bool hasPassenger = line.hasPassenger();
-        const std::optional<std::uint64_t> code =
-            packedCode(line[hasPassenger ? Line::passenger : Line::groupPassenger]);
-        if (!code) return unpackedText_ = passengerTextOf(line);
-        std::uint64_t key = *code;
-        if (hasPassenger) key |= aboard;
-        if (hasPassenger && line[Line::kind] == LineKind::RequesterAboard) key |= requester;
-        const auto [known, added] = texts_.try_emplace(key);
-        if (added) known->second = passengerTextOf(line);
-        return known->second;
+        std::array<char, Line::passenger.width + 1> key{};
+        std::ranges::copy(line[hasPassenger ? Line::passenger : Line::groupPassenger], key.begin());
+        key.back() = !hasPassenger ? 'A' : line[Line::kind] == LineKind::RequesterAboard ? 'R' : 'P';
+        return texts_.of({key.data(), key.size()},
+                         [&](std::string_view /*bytes*/) { return passengerTextOf(line); });
     }
 
     /// The name and, at its right, the part of the passenger's department that the group does not tell.
@@ -240,9 +235,9 @@ private:
     }
 
     const std::string& legTypeName(int legType) {
-        const auto [known, added] = legTypeNames_.try_emplace(legType);
-        if (added) known->second = trim(legTypes_.legTypeName(legType));
-        return known->second;
+        const char digit = static_cast<char>('0' + legType);
+        return legTypeNames_.of(
+            {&digit, 1}, [&](std::string_view /*bytes*/) { return trim(legTypes_.legTypeName(legType)); });
     }
 
     OpsTally& program_;
@@ -255,9 +250,8 @@ private:
     std::optional<Line> above_;  ///< the first line of the group's previous leg
     PassengerLookups passengers_;
     CityLookups cities_{program_.airports};
-    std::unordered_map<std::uint64_t, std::string> texts_;  ///< passengerText by code and kind of line
-    std::string unpackedText_;                              ///< that of a code too long to pack
-    std::unordered_map<int, std::string> legTypeNames_;
+    Memo<std::string, Line::passenger.width + 1> texts_;  ///< passengerText by code and kind of line
+    Memo<std::string, 1> legTypeNames_;                   ///< by the digit of the type
     LineFigures lineFigures_{out_.money};
     std::vector<LineCharge> charges_;  ///< of the leg being printed
 };
