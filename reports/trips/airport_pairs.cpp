@@ -13,6 +13,7 @@
 
 #include "records/airports.h"
 #include "reports/common/code_table.h"
+#include "reports/common/memo.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
 #include "reports/common/whole_number.h"
@@ -126,8 +127,7 @@ public:
         figures.pairs.reserve(flown_.size());
         CodeTable<std::size_t> pairPlaces(flown_.size());  // from 1
         for (const auto& [stored, traffic] : flown_) {
-            std::array<char, sizeof(stored)> codes;
-            std::memcpy(codes.data(), &stored, codes.size());
+            const auto codes = bytesOf(stored);
             const std::string_view from(codes.data(), codeWidth);
             const std::string_view to(codes.data() + codeWidth, codeWidth);
             std::size_t& place = pairPlaces[keyOf(from, to)];
