@@ -4,7 +4,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <string_view>
 
@@ -22,10 +21,15 @@ class Memo {
 public:
     /// The value of a field's bytes, which work(bytes) gives at their first look-up.
     template <class Work>
-    const Value& of(std::string_view bytes, Work work) {
+    Value& of(std::string_view bytes, Work work) {
         assert(bytes.size() == width);
+        // Built from loads alone: a copy of fewer than 8 bytes into the number, read back whole, would stall
+        // each look-up until the copy's stores had drained.
         std::uint64_t key = 0;
-        std::memcpy(&key, bytes.data(), width);
+#pragma GCC unroll 8
+        for (std::size_t at = 0; at < width; ++at) {
+            key |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+        }
         // Sorted lines mostly repeat the field of the line before.
         if (last_ != nullptr && key == lastKey_) return *last_;
         Value*& place = places_[key];

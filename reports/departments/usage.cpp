@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "reports/common/code_table.h"
 #include "reports/common/departments.h"
 #include "reports/common/lookups.h"
+#include "reports/common/memo.h"
 #include "reports/common/reported_leg.h"
 #include "reports/selection/prompts.h"
 
@@ -181,12 +180,9 @@ private:
 
     /// Looked up once for each code: most passengers fly many legs.
     Passenger& passengerOf(std::string_view code) {
-        std::uint32_t& place = passengerPlaces_[codeKey(code)];
-        if (place == 0) {
-            passengers_.push_back({.stored = ownDepartment(program_.passengers, code)});
-            place = static_cast<std::uint32_t>(passengers_.size());
-        }
-        return passengers_[place - 1];
+        return passengers_.of(code, [this](std::string_view bytes) {
+            return Passenger{.stored = ownDepartment(program_.passengers, bytes)};
+        });
     }
 
     std::optional<std::string_view> ownDepartmentOf(std::string_view code) {
@@ -240,9 +236,7 @@ private:
     int legMinutes_ = 0;
     float legDistance_ = 0;                     ///< of the leg in hand, in the company's unit
     std::unordered_set<std::uint64_t> aboard_;  ///< those who have been counted on this trip
-    /// By code, the place in passengers_ from 1, which stays where it is.
-    CodeTable<std::uint32_t> passengerPlaces_;
-    std::deque<Passenger> passengers_;
+    Memo<Passenger, TripLeg::partyCode.width> passengers_;
 };
 
 }  // namespace

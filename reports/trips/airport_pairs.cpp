@@ -13,6 +13,7 @@
 
 #include "records/airports.h"
 #include "reports/common/code_table.h"
+#include "reports/common/memo.h"
 #include "reports/common/page_writer.h"
 #include "reports/common/reported_leg.h"
 #include "reports/common/whole_number.h"
@@ -102,10 +103,15 @@ Traffic trafficOf(const ReportedLeg& leg, const FlightKinds& kinds, int seats) {
 
 class PairTally {
 public:
-    void add(std::string_view from, std::string_view to, const Traffic& flight) {
+    /// The codes of a leg, from and to, as they are stored.
+    static constexpr TextField legCodes = stretch(TripLeg::from, TripLeg::to);
+
+    void add(std::string_view stored, const Traffic& flight) {
         // Flights are added up by their codes as stored, which are quicker to find than a pair's key, and
         // only then by pair: sums of whole numbers are the same in any order.
-        const std::uint64_t codes = storedCodes(from, to);
+        assert(stored.size() == sizeof(std::uint64_t));
+        std::uint64_t codes = 0;
+        std::memcpy(&codes, stored.data(), sizeof(codes));
         std::uint32_t& place = places_[codes];
         if (place == 0) {
             flown_.push_back({codes, {}});
@@ -121,8 +127,7 @@ public:
         figures.pairs.reserve(flown_.size());
         CodeTable<std::size_t> pairPlaces(flown_.size());  // from 1
         for (const auto& [stored, traffic] : flown_) {
-            std::array<char, sizeof(stored)> codes;
-            std::memcpy(codes.data(), &stored, codes.size());
+            const auto codes = bytesOf(stored);
             const std::string_view from(codes.data(), codeWidth);
             const std::string_view to(codes.data() + codeWidth, codeWidth);
             std::size_t& place = pairPlaces[keyOf(from, to)];
@@ -137,16 +142,9 @@ public:
 
 private:
     static constexpr std::size_t codeWidth = TripLeg::from.width;
-    static_assert(TripLeg::to.width == codeWidth && 2 * codeWidth <= sizeof(std::uint64_t));
-
-    /// The codes of a leg as one number.
-    static std::uint64_t storedCodes(std::string_view from, std::string_view to) {
-        assert(from.size() == codeWidth && to.size() == codeWidth);
-        std::uint64_t codes = 0;
-        std::memcpy(&codes, from.data(), codeWidth);
-        std::memcpy(reinterpret_cast<char*>(&codes) + codeWidth, to.data(), codeWidth);
-        return codes;
-    }
+    // The two codes fill the number, side by side.
+    static_assert(TripLeg::to.width == codeWidth && legCodes.width == 2 * codeWidth &&
+                  legCodes.width == sizeof(std::uint64_t));
 
     /// The airport keys of both codes as one number.
     static std::uint64_t keyOf(std::string_view first, std::string_view second) {
@@ -177,7 +175,7 @@ std::optional<PairFigures> gatherPairs(OpsTally& program, const Selection& selec
     for (const AircraftRec& aircraft : selection.aircraft) {
         const int seats = aircraft.seatCount();
         const auto add = [&](const ReportedLeg& leg) {
-            tally.add(leg.record[TripLeg::from], leg.record[TripLeg::to], trafficOf(leg, kinds, seats));
+            tally.add(leg.record.raw(PairTally::legCodes), trafficOf(leg, kinds, seats));
         };
         if (!scanLegs(program, aircraft, selection.range, add)) return std::nullopt;
     }
