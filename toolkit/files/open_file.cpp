@@ -48,13 +48,10 @@ void SnapshotMemory::giveBack(Block block) noexcept {
         return;  // It goes back to the system.
     }
     std::int64_t total = 0;
-    for (auto kept = kept_.end(); kept != kept_.begin();) {
-        --kept;
-        total += kept->capacity;
-        if (total > mostKeptSnapshotBytes) {
-            kept_.erase(kept_.begin(), kept + 1);
-            break;
-        }
+    for (const Block& kept : kept_) total += kept.capacity;
+    while (total > mostKeptSnapshotBytes) {
+        total -= kept_.front().capacity;
+        kept_.erase(kept_.begin());
     }
 }
 

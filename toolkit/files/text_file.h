@@ -54,9 +54,7 @@ public:
     /// The text and CR LF.
     void writeLine(std::string_view text = {}) {
         write(text);
-        if (pieceSize - used_ < 2) return write("\r\n");
-        buffer_[used_++] = '\r';
-        buffer_[used_++] = '\n';
+        write("\r\n");
     }
     void close();
 
