@@ -27,28 +27,6 @@ constexpr std::string_view upperLookalikes =
 static_assert(controlGlyphs.size() == ' ' && controlLookalikes.size() == ' ');
 static_assert(upperGlyphs.size() == upperHalf && upperLookalikes.size() == upperHalf);
 
-constexpr char32_t notACharacter = 0xFFFD;
-
-/// Takes the first character of UTF-8 off the text.
-char32_t takeCharacter(std::string_view& utf8) {
-    const auto lead = static_cast<unsigned char>(utf8.front());
-    const int length = lead < upperHalf ? 1 : std::countl_one(lead);
-    if (length == 1 || length > 4 || utf8.size() < static_cast<std::size_t>(length)) {
-        utf8.remove_prefix(1);
-        return lead < upperHalf ? lead : notACharacter;
-    }
-    char32_t character = lead & (0x7FU >> length);
-    for (const char byte : utf8.substr(1, length - 1)) {
-        if (std::countl_one(static_cast<unsigned char>(byte)) != 1) {
-            utf8.remove_prefix(1);
-            return notACharacter;
-        }
-        character = character << 6 | (static_cast<unsigned char>(byte) & 0x3FU);
-    }
-    utf8.remove_prefix(length);
-    return character;
-}
-
 }  // namespace
 
 char32_t glyphOf(char byte) {
@@ -82,10 +60,26 @@ std::string hostText(std::string_view text) {
     return utf8;
 }
 
+std::optional<Utf8Character> firstCharacter(std::string_view utf8) {
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const Utf8Character alone{lead, 1};
+    const std::size_t length = std::countl_one(lead);
+    if (length < 2 || length > 4) return alone;
+    char32_t character = lead & (0x7FU >> length);
+    for (const unsigned char byte : utf8.substr(1, length - 1)) {
+        if (std::countl_one(byte) != 1) return alone;
+        character = character << 6 | (byte & 0x3FU);
+    }
+    if (utf8.size() < length) return std::nullopt;
+    return Utf8Character{character, length};
+}
+
 std::string codePageText(std::string_view utf8) {
     std::string text;
     while (!utf8.empty()) {
-        const char32_t character = takeCharacter(utf8);
+        const Utf8Character taken = firstCharacter(utf8).value_or(Utf8Character{0xFFFD, utf8.size()});
+        const char32_t character = taken.code;
+        utf8.remove_prefix(taken.length);
         if (character < ' ' || character == deleteCode) {
             text += ' ';
         } else if (character < upperHalf) {

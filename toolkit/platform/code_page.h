@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,16 @@ std::optional<char> typedByte(char32_t character);
 
 /// Code page 437 text as the host's UTF-8, each byte beyond ASCII as the letter that the user saw.
 std::string hostText(std::string_view text);
+
+/// A character of UTF-8 text, and how many bytes it takes.
+struct Utf8Character {
+    char32_t code;
+    std::size_t length;
+};
+
+/// The character that UTF-8 text begins with; none while the text holds only the start of one. A byte that
+/// begins no character stands alone, for the Latin-1 character of its code.
+std::optional<Utf8Character> firstCharacter(std::string_view utf8);
 
 /// The host's UTF-8 text in code page 437, to be shown: a control code becomes a blank, and a character that
 /// the code page lacks a "?".

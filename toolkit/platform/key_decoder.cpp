@@ -1,7 +1,6 @@
 #include "toolkit/platform/key_decoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "toolkit/platform/code_page.h"
@@ -145,16 +144,9 @@ DecodedKey latin1Character(char byte) {
 }
 
 std::optional<DecodedKey> utf8Character(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    const std::size_t length = std::countl_one(lead);
-    if (length < 2 || length > 4) return latin1Character(bytes.front());
-    char32_t character = lead & (0x7FU >> length);
-    for (const unsigned char byte : bytes.substr(1, length - 1)) {
-        if (std::countl_one(byte) != 1) return latin1Character(bytes.front());
-        character = character << 6 | (byte & 0x3FU);
-    }
-    if (bytes.size() < length) return std::nullopt;
-    return DecodedKey{typedKey(character), length};
+    const std::optional<Utf8Character> character = firstCharacter(bytes);
+    if (!character) return std::nullopt;
+    return DecodedKey{typedKey(character->code), character->length};
 }
 
 std::optional<DecodedKey> character(std::string_view bytes) {
